@@ -1,0 +1,56 @@
+// Code tables: unit kinds, army colours and hexadecimal digits, with their lookups.
+#include "codes/Hconvert.h"
+
+namespace vrax {
+
+std::string CHconvert::HexDigit(int value) const {
+  if (value < 0 || value >= static_cast<int>(HexDigitTable.size())) return {};
+  return std::string(1, HexDigitTable[static_cast<std::size_t>(value)]);
+}
+
+int CHconvert::HexValue(std::string_view text) const {
+  if (text.size() != 1) return 0;
+  const auto at = HexDigitTable.find(text[0]);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at);
+}
+
+std::string CHconvert::UnitCode(int position) const {
+  if (position < 0 || position >= static_cast<int>(UnitCodeTable.size())) return {};
+  return std::string(UnitCodeTable[static_cast<std::size_t>(position)].code);
+}
+
+int CHconvert::UnitIndex(std::string_view code) const {
+  for (std::size_t i = 0; i < UnitCodeTable.size(); ++i)
+    if (UnitCodeTable[i].code == code) return static_cast<int>(i);
+  return kNoMatch;
+}
+
+std::string CHconvert::UnitCodeByName(std::string_view name) const {
+  for (const auto& row : UnitCodeTable)
+    if (row.name == name) return std::string(row.code);
+  return {};
+}
+
+std::string CHconvert::ArmyCode(int position) const {
+  if (position < 0 || position >= static_cast<int>(ArmyCodeTable.size())) return {};
+  return std::string(ArmyCodeTable[static_cast<std::size_t>(position)].code);
+}
+
+int CHconvert::ArmyIndex(std::string_view code) const {
+  for (std::size_t i = 0; i < ArmyCodeTable.size(); ++i)
+    if (ArmyCodeTable[i].code == code) return static_cast<int>(i);
+  return kNoMatch;
+}
+
+std::string CHconvert::ArmyName(std::string_view code) const {
+  for (const auto& row : ArmyCodeTable)
+    if (row.code == code) return std::string(row.name);
+  return {};
+}
+
+std::string UnitNameAt(int position) {
+  if (position < 0 || position >= static_cast<int>(UnitCodeTable.size())) return {};
+  return std::string(UnitCodeTable[static_cast<std::size_t>(position)].name);
+}
+
+}  // namespace vrax

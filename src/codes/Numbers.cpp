@@ -1,0 +1,98 @@
+// Reading numbers out of texts, always the C way whatever the user's locale is.
+#include "codes/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "codes/CoordText.h"
+
+namespace vrax {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c, int base) {
+  int v = -1;
+  if (c >= '0' && c <= '9')
+    v = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    v = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    v = c - 'A' + 10;
+  return v < base ? v : -1;
+}
+
+std::int64_t ReadInBase(std::string_view text, int base) {
+  text = SkipWhiteSpace(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  std::int64_t value = 0;
+  bool saturated = false;
+  for (char c : text) {
+    const int d = DigitValue(c, base);
+    if (d < 0) break;
+    if (!saturated && value > (kMax - d) / base) saturated = true;
+    if (!saturated) value = value * base + d;
+  }
+  if (saturated) value = kMax;
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::int64_t ReadInteger(std::string_view text) { return ReadInBase(text, 10); }
+
+std::int64_t ReadHexInteger(std::string_view text) { return ReadInBase(text, 16); }
+
+std::int64_t ReadDecimalTruncated(std::string_view text) {
+  text = SkipWhiteSpace(text);
+  std::size_t i = 0;
+  const auto digitsAt = [&](std::size_t from) {
+    std::size_t n = 0;
+    while (from + n < text.size() && IsDigit(text[from + n])) ++n;
+    return n;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t numberStart = i;
+  std::size_t mantissaDigits = digitsAt(i);
+  i += mantissaDigits;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = digitsAt(i + 1);
+    if (mantissaDigits + fraction > 0) {
+      i += 1 + fraction;
+      mantissaDigits += fraction;
+    }
+  }
+  if (mantissaDigits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponentDigits = digitsAt(j);
+    if (exponentDigits > 0) i = j + exponentDigits;
+  }
+  // from_chars does not know a leading '+'; the sign is applied afterwards.
+  const bool negative = text[0] == '-';
+  const std::string_view number = text.substr(numberStart, i - numberStart);
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: a tiny value truncates to 0, a huge one stays huge.
+    const auto e = number.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  if (negative) value = -value;
+  constexpr double kFar = 1e15;  // far outside every 32-bit value, still exact as an int64
+  if (value > kFar) return static_cast<std::int64_t>(kFar);
+  if (value < -kFar) return -static_cast<std::int64_t>(kFar);
+  return static_cast<std::int64_t>(std::trunc(value));
+}
+
+}  // namespace vrax
