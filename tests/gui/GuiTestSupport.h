@@ -1,0 +1,105 @@
+// Helpers of the GUI tests: a box recorder that answers from a script, and a way to act on a
+// modal dialog or popup once it is up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "codes/MessageBox.h"
+
+namespace vrax::test {
+
+// Records every box and answers from a script (default: the first button). Installs itself
+// for its lifetime.
+class RecordingPresenter : public BoxPresenter {
+ public:
+  RecordingPresenter() : previous_(SetBoxPresenter(this)) {}
+  ~RecordingPresenter() override { SetBoxPresenter(previous_); }
+  RecordingPresenter(const RecordingPresenter&) = delete;
+  RecordingPresenter& operator=(const RecordingPresenter&) = delete;
+
+  BoxAnswer Present(const MessageBoxSpec& box) override {
+    boxes.push_back(box);
+    if (onBox) onBox(box);
+    if (!answers.empty()) {
+      const BoxAnswer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    return box.buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+  }
+
+  std::vector<MessageBoxSpec> boxes;
+  std::deque<BoxAnswer> answers;
+  std::function<void(const MessageBoxSpec&)> onBox;  // runs while the box "is open"
+
+ private:
+  BoxPresenter* previous_;
+};
+
+// Runs act(w) once a modal widget of type T is active and has the focus; fails the test and
+// closes whatever is left after ms.
+template <class T>
+void WhenModal(std::function<void(T*)> act, int ms = 5000) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (w && QApplication::activeWindow() == w && QApplication::focusWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      act(w);
+      return;
+    }
+    if (clock->elapsed() > ms) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      ADD_FAILURE() << "no modal dialog appeared";
+      while (auto* m = QApplication::activeModalWidget()) {
+        if (auto* d = qobject_cast<QDialog*>(m))
+          d->reject();
+        else
+          m->close();
+      }
+    }
+  });
+  timer->start();
+}
+
+// Runs act(menu) once a popup menu is up; fails and closes it after ms.
+inline void WhenPopup(std::function<void(QMenu*)> act, int ms = 5000) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [=] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      act(menu);
+      return;
+    }
+    if (clock->elapsed() > ms) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      ADD_FAILURE() << "no popup menu appeared";
+    }
+  });
+  timer->start();
+}
+
+}  // namespace vrax::test
