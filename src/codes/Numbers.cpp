@@ -1,6 +1,7 @@
 // Reading numbers out of texts, always the C way whatever the user's locale is.
 #include "codes/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -60,21 +61,23 @@ std::int64_t ReadDecimalTruncated(std::string_view text) {
   };
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t numberStart = i;
-  std::size_t mantissaDigits = digitsAt(i);
-  i += mantissaDigits;
+  const std::size_t integerDigits = digitsAt(i);
+  i += integerDigits;
+  std::size_t fractionDigits = 0;
   if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction = digitsAt(i + 1);
-    if (mantissaDigits + fraction > 0) {
-      i += 1 + fraction;
-      mantissaDigits += fraction;
-    }
+    fractionDigits = digitsAt(i + 1);
+    if (integerDigits + fractionDigits > 0) i += 1 + fractionDigits;
   }
-  if (mantissaDigits == 0) return 0;
+  if (integerDigits + fractionDigits == 0) return 0;
+  std::int64_t exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t exponentDigits = digitsAt(j);
-    if (exponentDigits > 0) i = j + exponentDigits;
+    if (exponentDigits > 0) {
+      exponent = ReadInteger(text.substr(i + 1, j + exponentDigits - i - 1));
+      i = j + exponentDigits;
+    }
   }
   // from_chars does not know a leading '+'; the sign is applied afterwards.
   const bool negative = text[0] == '-';
@@ -83,10 +86,22 @@ std::int64_t ReadDecimalTruncated(std::string_view text) {
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
                                       std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too large or too small for a double: a tiny value truncates to 0, a huge one stays huge.
-    const auto e = number.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    // Beyond a double either way. Whether it is tiny or huge depends on where the first
+    // significant digit sits as well as on the exponent ("0.000...1" has no exponent at all, and
+    // "1000...0e-1" is huge despite its minus), so work out its decimal order.
+    const std::string_view integer = number.substr(0, integerDigits);
+    const std::string_view fraction =
+        fractionDigits > 0 ? number.substr(integerDigits + 1, fractionDigits) : std::string_view{};
+    std::int64_t order = 0;
+    if (const auto k = integer.find_first_not_of('0'); k != std::string_view::npos) {
+      order = static_cast<std::int64_t>(integerDigits - k - 1);
+    } else if (const auto f = fraction.find_first_not_of('0'); f != std::string_view::npos) {
+      order = -static_cast<std::int64_t>(f + 1);
+    }
+    // Capped so that adding the order (bounded by the text's length) cannot overflow.
+    constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+    exponent = std::clamp(exponent, -kExponentCap, kExponentCap);
+    value = order + exponent < 0 ? 0.0 : std::numeric_limits<double>::infinity();
   }
   if (negative) value = -value;
   constexpr double kFar = 1e15;  // far outside every 32-bit value, still exact as an int64

@@ -45,12 +45,16 @@ int HexWordToCoord(std::string_view group) {
   return hc.HexValue(CharAt(group, 0)) + 16 * hc.HexValue(CharAt(group, 3));
 }
 
+// A position outside the table has no code; writing its empty code would shorten the line and
+// shift every column that Save and the report read, so such a line is left as it is.
 std::string SetLineUnitCode(std::string_view line, int unitPosition) {
-  return ReplaceChars(line, 0, 4, CHconvert().UnitCode(unitPosition));
+  const std::string code = CHconvert().UnitCode(unitPosition);
+  return code.empty() ? std::string(line) : ReplaceChars(line, 0, 4, code);
 }
 
 std::string SetLineArmyCode(std::string_view line, int armyPosition) {
-  return ReplaceChars(line, 20, 4, CHconvert().ArmyCode(armyPosition));
+  const std::string code = CHconvert().ArmyCode(armyPosition);
+  return code.empty() ? std::string(line) : ReplaceChars(line, 20, 4, code);
 }
 
 LineResult SetLineTarget(std::string_view line, std::string_view targetText) {
@@ -64,8 +68,10 @@ LineResult SetLinePosition(std::string_view line, std::string_view positionText)
   // X: up to the first blank or comma, without skipping leading blanks.
   const std::string_view xText = positionText.substr(0, positionText.find_first_of(" ,"));
   // Y: the first three characters are dropped whatever they are; this fits "X, Y" with an X of
-  // one to three digits, which is the form the field is meant for.
-  std::string_view rest = SkipWhiteSpace(Substr(positionText, 3, std::string_view::npos));
+  // one to three digits, which is the form the field is meant for. A longer X text ("12.7") is
+  // dropped whole, so that Y is never read out of the middle of the X number.
+  const std::size_t cut = std::max<std::size_t>(3, xText.size());
+  std::string_view rest = SkipWhiteSpace(Substr(positionText, cut, std::string_view::npos));
   if (rest.substr(0, 2) == ", ") rest.remove_prefix(2);
   const std::string_view yText = rest;
 

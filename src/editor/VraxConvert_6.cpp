@@ -1,14 +1,21 @@
 // The application object: builds the main dialog, runs it, and the process ends with it.
 #include "editor/VraxConvert_6.h"
 
-#include <QDialog>
+#include <QApplication>
+#include <QIcon>
+
+#include "editor/puprlDLG.h"
+#include "platform/Pictures.h"
 
 namespace vrax {
 
 bool CVraxConvert_6App::InitInstance() {
-  QDialog dialog;
-  dialog.setWindowTitle(QStringLiteral("CPUPLR  .DAT //Start Group"));
-  dialog.exec();
+  // Nothing is read from the command line or from settings, and nothing is written back.
+  QIcon icon;
+  for (const int size : {16, 32, 48}) icon.addPixmap(platform::ApplicationIcon(size));
+  QApplication::setWindowIcon(icon);
+  CpuprlDLG dlg;
+  dlg.DoModal();
   return false;
 }
 

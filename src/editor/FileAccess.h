@@ -1,0 +1,68 @@
+// The file layer under loading and saving: an existing regular file held exclusively for
+// reading and writing, with every failure turned into a cause that a box can name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrax {
+
+enum class FileCause {
+  None,
+  NotFound,          // the file does not exist (its folder does)
+  BadPath,           // empty, malformed, or a folder on the way does not exist
+  AccessDenied,      // no permission to read and write it, or a read-only file system
+  SharingViolation,  // another holder has it open and locked
+  NotRegularFile,    // a folder, a pipe, a device: never read
+  DiskFull,
+  TooLarge,     // the write would pass the size a file may have here
+  TooManyOpen,  // no file handle left
+  IoError,
+};
+
+// The text of a box naming the cause and the path. The path is inserted as data: a "%" or
+// "%1" inside it stays as it is.
+std::string FileCauseText(FileCause cause, std::string_view path);
+
+// The cause of an errno value from open, read, write, flock or fsync.
+FileCause CauseOfErrno(int error);
+
+// One open file. Move-only; closes (and so unlocks) when it goes.
+class FileAccess {
+ public:
+  FileAccess() = default;
+  ~FileAccess();
+  FileAccess(FileAccess&& other) noexcept;
+  FileAccess& operator=(FileAccess&& other) noexcept;
+  FileAccess(const FileAccess&) = delete;
+  FileAccess& operator=(const FileAccess&) = delete;
+
+  // Opens an existing file for reading and writing, never creating it, and takes an exclusive
+  // lock without waiting: a file that someone else holds is a sharing violation. Anything but
+  // a regular file is refused before a byte is read, and a pipe cannot make the open wait.
+  FileCause Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+  FileCause Length(std::uint64_t& length) const;
+  // Up to count bytes from offset; fewer when the file ends first.
+  FileCause ReadAt(std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& bytes) const;
+  // Every byte at offset (a file that is shorter grows, with zero bytes in any gap). *written
+  // receives how many bytes reached the file, also when the write fails part of the way.
+  FileCause WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes,
+                    std::size_t* written = nullptr);
+  FileCause Truncate(std::uint64_t length);
+  // Waits until what was written is on the disk.
+  FileCause Sync();
+  FileCause Close();
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace vrax

@@ -1,0 +1,44 @@
+// The tower hand-over: records to Output rows and unit lines.
+#include "editor/TowerHandover.h"
+
+#include "codes/CoordText.h"
+#include "codes/Hconvert.h"
+#include "editor/UnitLine.h"
+#include "towers/GunAssignment.h"
+#include "towers/GunKindTable.h"
+
+namespace vrax {
+
+MessageBoxSpec UnitLimitBox(OwnerWindow owner) {
+  MessageBoxSpec spec;
+  spec.text = "Превышено максимальное количество юнитов на карте!";
+  spec.icon = BoxIcon::None;
+  spec.buttons = BoxButtons::Ok;
+  spec.owner = owner;
+  spec.systemModal = false;
+  return spec;
+}
+
+TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent) {
+  const CHconvert hc;
+  const std::size_t room = linesPresent < kMaxUnitLines ? kMaxUnitLines - linesPresent : 0;
+  TowerHandover result;
+  for (const auto& tower : towers) {
+    if (!IsGunKind(tower.m_strKind) || !HasPosition(tower.m_strCoords)) continue;
+    if (result.lines.size() == room) {
+      result.overLimit = true;
+      break;
+    }
+    const std::string code = hc.UnitCodeByName(tower.m_strKind);
+    // Red pictures follow the blue and green ones, 34 places further on.
+    constexpr int kRedOffset = 34;
+    const int picture = hc.UnitIndex(code) + 1 + (tower.m_strArmy == kRedArmyCode ? kRedOffset : 0);
+    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, picture, tower.m_strCoords});
+    result.lines.push_back(code + " " + CoordToHexWord(GetCoordX(tower.m_strCoords)) + " " +
+                           CoordToHexWord(GetCoordY(tower.m_strCoords)) + " 0000 " +
+                           tower.m_strArmy);
+  }
+  return result;
+}
+
+}  // namespace vrax

@@ -1,0 +1,37 @@
+// The towers of a closed towers-gun dialog as units of the main dialog: the Output rows and the
+// unit lines to append, within the 26 unit slots of the start-group file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "codes/MessageBox.h"
+#include "towers/TowerGroup.h"
+
+namespace vrax {
+
+// The start-group file has 26 unit slots, so the unit-line list never holds more lines.
+inline constexpr std::size_t kMaxUnitLines = 26;
+
+// The box that refuses a unit beyond the limit: the application's title as caption, OK, no
+// icon and, unlike every other box, not system-modal; owned by the main dialog.
+MessageBoxSpec UnitLimitBox(OwnerWindow owner);
+
+struct TowerRow {
+  std::string text;    // place-kind, e.g. "LT-Howitzer"
+  int picture;         // index in the main dialog's picture lists
+  std::string coords;  // the record's position text as stored, for column "X,Y"
+};
+
+struct TowerHandover {
+  std::vector<TowerRow> rows;      // to append to the Output list, row i with line i
+  std::vector<std::string> lines;  // to append to the unit-line list
+  bool overLimit = false;          // usable towers were left out: show UnitLimitBox
+};
+
+// Every record with a gun kind and a position, in record order, as far as the unit-line list
+// (holding linesPresent lines) has room.
+TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent);
+
+}  // namespace vrax

@@ -1,0 +1,145 @@
+// The main dialog: composes the computer player's start units, loads and saves start-group
+// files, and holds all editing state for the whole run.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "editor/LoadedUnit.h"
+#include "platform/EditField.h"
+#include "platform/ListBox.h"
+#include "platform/ListView.h"
+#include "platform/PictureList.h"
+#include "platform/StatusBar.h"
+#include "platform/TemplateDialog.h"
+#include "towers/TowerGun.h"
+
+namespace vrax {
+
+// Control ids of template 131 and of the two list views made at run time.
+namespace MainId {
+inline constexpr int OK = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int UnitKind = 1029;
+inline constexpr int TowersGun = 1030;
+inline constexpr int XY = 1031;
+inline constexpr int Target = 1032;
+inline constexpr int Army = 1033;
+inline constexpr int UnitData = 1034;
+inline constexpr int Select = 1035;
+inline constexpr int Option = 1036;
+inline constexpr int Units = 1038;
+inline constexpr int Txt = 1039;
+inline constexpr int Output = 1041;
+inline constexpr int OutputLabel = 1043;
+inline constexpr int PreviewList = 101;
+inline constexpr int LoadedList = 102;
+}  // namespace MainId
+
+// Command ids of menu 323.
+namespace MainCommand {
+inline constexpr int LoadFile = 57601;
+inline constexpr int Save = 57603;
+inline constexpr int SaveAs = 32779;
+inline constexpr int Exit = 32776;
+inline constexpr int DeleteAllOutput = 106;
+inline constexpr int DeleteItemOutput = 107;
+inline constexpr int Convert = 32777;
+inline constexpr int RightMoveUnits = 32780;
+inline constexpr int InfoLoadFile = 32778;
+inline constexpr int About = 32772;
+}  // namespace MainCommand
+
+// The handlers and the GUI tests reach the members directly.
+class CpuprlDLG : public platform::TemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CpuprlDLG(QWidget* pParent = nullptr);
+  ~CpuprlDLG() override;
+
+  std::array<LoadedUnit, 26> m_units;
+  std::array<TowerGun, 4> m_towers;  // 0 LT, 1 LB, 2 RT, 3 RB
+  std::string m_strAI;
+  platform::ListView* m_listOutput = nullptr;  // 1041
+  platform::ListBox* m_listUnits = nullptr;    // 1038
+  platform::EditField* m_editUnitData = nullptr;  // 1034
+  platform::EditField* m_editTarget = nullptr;    // 1032
+  platform::EditField* m_editXY = nullptr;        // 1031
+  platform::ListBox* m_listArmy = nullptr;        // 1033
+  platform::ListBox* m_listUnitKind = nullptr;    // 1029
+  std::string m_strXY;
+  std::string m_strTarget;
+  std::string m_strUnitData;
+  std::string m_strGatling;
+  std::string m_strGun;
+  std::string m_strHowitzer;
+  std::string m_strGunMissile;
+  std::string m_strGrunts;
+  std::string m_strPsychos;
+  std::string m_strToughs;
+  std::string m_strSnipers;
+  std::string m_strPyros;
+  std::string m_strLasers;
+  std::string m_strJeep;
+  std::string m_strLightTank;
+  std::string m_strMediumTank;
+  std::string m_strHeavyTank;
+  std::string m_strCrane;
+  std::string m_strAPC;
+  std::string m_strMobileMissile;
+  std::string m_strRed;
+  std::string m_strBlue;
+  std::string m_strGreen;
+  std::string m_strYellow;
+  std::string m_strScratch;
+  platform::StatusBar* m_wndStatusBar = nullptr;
+  platform::PictureList m_imgLarge{32};
+  platform::PictureList m_imgSmall{16};
+  platform::ListViewColumn m_lvColumn;
+  platform::ListView* m_listView = nullptr;    // 101, the preview
+  platform::ListView* m_listLoaded = nullptr;  // 102, the loaded units
+  platform::ListViewRow m_lvItem;
+  std::string m_strFilePath;
+
+  // The writing direction of the data exchange: fields 1031, 1032 and 1034 show m_strXY,
+  // m_strTarget and m_strUnitData; list selections stay. Raises no handler.
+  void Refresh();
+
+  // Handlers (message map) and the operations they share.
+  void OnSelchangeUnitKind();
+  void OnTowersGun();
+  void OnSelchangeArmy();
+  void OnKillfocusTarget();
+  void OnSelect();
+  void OnKillfocusXY();
+  void OnTxt();
+  void OnEndlabeleditOutput();
+  void OnAbout();
+  void OnLoadFile();
+  void OnDeleteAllOutput();
+  void OnRclickOutput();
+  void OnClickOutput();
+  void OnSave();
+  void OnRclickLoaded();
+
+  void LoadStartGroupFile(const std::string& path);
+  void UpdateView();
+  void AddToOutput();
+  std::string UnitNameByIndex(int position) const;
+  void AddTowers();
+  void WriteTextReport(const std::string& path);
+  void LoadUnitIcons();
+
+  // The name member of a unit-kind position (UnitCodeTable order), nullptr outside 0..16.
+  static std::string CpuprlDLG::*UnitNameMember(int position);
+
+ protected:
+  int OnCreate() override;
+  bool OnInitDialog() override;
+
+ private:
+  // Binds every control event and menu command to its handler.
+  void ConnectMessageMap();
+};
+
+}  // namespace vrax

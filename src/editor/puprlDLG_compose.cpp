@@ -1,0 +1,133 @@
+// The main dialog's composing side: the unit-kind and army lists, the target and "X, Y"
+// fields, the preview, "=Select=>" and loading an Output row back into the editor.
+#include "codes/Hconvert.h"
+#include "codes/MessageProg.h"
+#include "editor/OutputList.h"
+#include "editor/UnitLine.h"
+#include "editor/puprlDLG.h"
+#include "editor/puprlDLG_lists.h"
+#include "platform/QtMessageBox.h"
+
+namespace vrax {
+
+namespace {
+
+// While a field's refusal box is up, the focus sits in the box: that is no author leaving the
+// other field, so its handler must not raise a second box behind the first.
+int g_fieldBoxesOpen = 0;
+
+void ShowRefusal(FixedMessage refusal) {
+  ++g_fieldBoxesOpen;
+  CMessageProg().Show(refusal);
+  --g_fieldBoxesOpen;
+}
+
+// The Output row of the unit being composed: the unit-kind row's text and the picture of the two
+// lists' rows, -1 standing for a list without selection.
+OutputItem ComposedRowOf(const CpuprlDLG& dlg) {
+  const int k = dlg.m_listUnitKind->GetCurSel();
+  return ComposedRow(dlg.m_listUnitKind->GetText(k), k, dlg.m_listArmy->GetCurSel(), dlg.m_strXY);
+}
+
+}  // namespace
+
+std::string CpuprlDLG::UnitNameByIndex(int position) const {
+  const auto member = UnitNameMember(position);
+  return member ? this->*member : std::string();
+}
+
+void CpuprlDLG::OnSelchangeUnitKind() {
+  const int k = m_listUnitKind->GetCurSel();
+  // A list box can lose its selection to a Ctrl+click; a line without a unit code is no line.
+  if (k < 0) return;
+  m_strUnitData = SetLineUnitCode(m_strUnitData, k);
+  UpdateView();
+  Refresh();
+}
+
+void CpuprlDLG::OnSelchangeArmy() {
+  const int a = m_listArmy->GetCurSel();
+  if (a < 0) return;
+  m_strUnitData = SetLineArmyCode(m_strUnitData, a);
+  UpdateView();
+  Refresh();
+}
+
+void CpuprlDLG::OnKillfocusTarget() {
+  if (g_fieldBoxesOpen > 0) return;
+  m_editTarget->selectAll();
+  const std::string text = m_editTarget->Text();
+  // An emptied field applies the previous target again.
+  if (!text.empty()) m_strTarget = text;
+  const LineResult result = SetLineTarget(m_strUnitData, m_strTarget);
+  if (result.refusal) {
+    // No refresh: the field keeps what was typed, so the author can mend it.
+    ShowRefusal(*result.refusal);
+    return;
+  }
+  m_strUnitData = result.line;
+  Refresh();
+}
+
+void CpuprlDLG::OnKillfocusXY() {
+  if (g_fieldBoxesOpen > 0) return;
+  m_editXY->selectAll();
+  m_strScratch = m_editXY->Text();
+  if (m_strScratch.empty()) return;
+  m_strXY = m_strScratch;
+  const LineResult result = SetLinePosition(m_strUnitData, m_strXY);
+  if (result.refusal) {
+    ShowRefusal(*result.refusal);
+    return;
+  }
+  m_strUnitData = result.line;
+  UpdateView();
+  Refresh();
+}
+
+void CpuprlDLG::UpdateView() {
+  const int k = m_listUnitKind->GetCurSel();
+  if (k < 0) return;
+  const int a = m_listArmy->GetCurSel();
+  if (a < 0) return;
+  m_listView->DeleteRow(0);
+  m_listView->InsertRow(0, m_listUnitKind->GetText(k), UnitImageIndex(k, a));
+  m_listView->SetSubText(0, m_strXY);
+}
+
+void CpuprlDLG::AddToOutput() {
+  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
+  OutputLists after = before;
+  AddOutputRowAtTop(after, ComposedRowOf(*this));
+  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
+}
+
+void CpuprlDLG::OnSelect() {
+  // Whatever the current line holds is added as it stands; fields and selections stay, so the
+  // next unit starts from this one.
+  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
+  OutputLists after = before;
+  if (!AddComposedUnit(after, m_strUnitData, ComposedRowOf(*this))) {
+    ShowBox(UnitLimitBox(platform::OwnerOf(this)));
+    return;
+  }
+  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
+  Refresh();
+}
+
+void CpuprlDLG::OnClickOutput() {
+  const auto load = LoadOutputRow(ReadOutputLists(*m_listOutput, *m_listUnits));
+  if (!load) return;
+  // The program's own selections: the lists' selection handlers must not run for them.
+  m_listUnits->SetCurSel(load->line);
+  m_strUnitData = load->unitData;
+  if (load->unitKindRow >= 0) m_listUnitKind->SetCurSel(load->unitKindRow);
+  if (load->armyRow >= 0) m_listArmy->SetCurSel(load->armyRow);
+  m_listView->DeleteRow(0);
+  m_listView->InsertRow(0, load->previewText, load->previewImage);
+  m_strTarget = load->target;
+  m_strXY = load->xy;
+  Refresh();
+}
+
+}  // namespace vrax

@@ -1,0 +1,131 @@
+// The main dialog's start-group file: Load File (choose, check the name, load, list the units)
+// and Save on OK (the intelligence word, the unit lines and the fixed bytes, all or nothing).
+#include <vector>
+
+#include "codes/MessageProg.h"
+#include "editor/FileAccess.h"
+#include "editor/SpeedAITable.h"
+#include "editor/Speed_AI.h"
+#include "editor/StartGroupFile.h"
+#include "editor/puprlDLG.h"
+#include "platform/FileDialogs.h"
+#include "platform/QtMessageBox.h"
+
+namespace vrax {
+namespace {
+
+constexpr const char* kProposedName = "CPUPLR";
+constexpr const char* kDefaultSuffix = "DAT";
+constexpr const char* kAskLoadText = "The file CPU is not loaded!\nYou want to load a file?";
+constexpr const char* kOpenErrorCaption = "ERROR open file";
+constexpr const char* kOpenErrorText =
+    "ERROR: File not found!\nERROR: All or part of the path is invalid. \nfilePath = ";
+constexpr const char* kCompleteCaption = "Complete";
+constexpr const char* kCompleteText = "Your order is self-executing!";
+
+// The standard box of a file error: stop icon, OK, the application's title, cause and path.
+MessageBoxSpec FileErrorBox(FileCause cause, const std::string& path, QWidget* owner) {
+  MessageBoxSpec box;
+  box.text = FileCauseText(cause, path);
+  box.icon = BoxIcon::Stop;
+  box.buttons = BoxButtons::Ok;
+  box.owner = platform::OwnerOf(owner);
+  box.systemModal = false;
+  return box;
+}
+
+MessageBoxSpec OwnBox(std::string caption, std::string text, BoxIcon icon, BoxButtons buttons,
+                      QWidget* owner) {
+  return MessageBoxSpec{
+      std::move(caption), std::move(text), icon, buttons, platform::OwnerOf(owner), true};
+}
+
+}  // namespace
+
+void CpuprlDLG::OnLoadFile() {
+  platform::FileDialogSpec spec;
+  spec.initialName = kProposedName;
+  spec.defaultSuffix = kDefaultSuffix;
+  // "*" rather than "*.*", which would hide names without a dot here.
+  spec.filters = {{"Start Groups (CPUPLR*.DAT)", {"CPUPLR*.DAT", "cpuplr*.dat"}},
+                  {"All Files (*.*)", {"*"}}};
+  spec.selectedFilter = 0;
+  const auto path = platform::ShowOpenFileDialog(this, spec);
+  if (!path) return;
+  // A name that is no start group's is passed over without a word.
+  if (!IsStartGroupFileName(platform::FileDisplayTitle(*path))) return;
+  m_strFilePath = *path;
+  LoadStartGroupFile(m_strFilePath);
+}
+
+void CpuprlDLG::LoadStartGroupFile(const std::string& path) {
+  StartGroupContents contents;
+  if (const FileCause cause = LoadStartGroup(path, contents); cause != FileCause::None) {
+    ShowBox(FileErrorBox(cause, path, this));
+    return;
+  }
+  m_strAI = contents.ai;
+  for (std::size_t k = 0; k < contents.units.size(); ++k) m_units[k] = contents.units[k];
+  m_listLoaded->DeleteAllRows();
+  for (std::size_t k = 0; k < contents.rows.size(); ++k) {
+    const LoadedUnitRow& r = contents.rows[k];
+    const int row = m_listLoaded->InsertRow(static_cast<int>(k), r.name, r.imageIndex);
+    m_listLoaded->SetSubText(row, r.position);
+  }
+  Refresh();
+}
+
+void CpuprlDLG::OnSave() {
+  if (m_strFilePath.empty()) {
+    if (ShowBox(OwnBox({}, kAskLoadText, BoxIcon::Question, BoxButtons::YesNo, this)) !=
+        BoxAnswer::Yes)
+      return;
+    OnLoadFile();
+  }
+  const std::string openError = kOpenErrorText + m_strFilePath;
+
+  // The file stays open, and locked, across the questions and the intelligence dialog.
+  FileAccess file;
+  if (const FileCause cause = file.Open(m_strFilePath); cause != FileCause::None) {
+    if (cause == FileCause::NotFound || cause == FileCause::BadPath)
+      ShowBox(OwnBox(kOpenErrorCaption, openError, BoxIcon::Stop, BoxButtons::Ok, this));
+    else
+      ShowBox(FileErrorBox(cause, m_strFilePath, this));
+    return;
+  }
+
+  const int count = m_listUnits->GetCount();
+  if (count == 0) {
+    CMessageProg().MsgNoGuns();
+    return;
+  }
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) lines.push_back(m_listUnits->GetText(i));
+
+  CSpeed_AI dlgAI;
+  dlgAI.m_strInput = m_strAI;
+  dlgAI.DoModal();
+  m_strAI = dlgAI.m_strResult;
+  if (m_strAI == kNoIntelligence) {
+    if (CMessageProg().AskZeroAI() != BoxAnswer::Yes) return;
+    dlgAI.DoModal();
+    m_strAI = dlgAI.m_strResult;
+    if (m_strAI == kNoIntelligence) {
+      // Nothing is written, and the author keeps everything composed so far.
+      CMessageProg().MsgNoBrains();
+      return;
+    }
+  }
+
+  if (const FileCause cause = SaveStartGroup(file, m_strAI, lines); cause != FileCause::None) {
+    file.Close();
+    ShowBox(FileErrorBox(cause, m_strFilePath, this));
+    return;
+  }
+  // The new bytes are on the disk already; a close that complains cannot take them back.
+  file.Close();
+  ShowBox(OwnBox(kCompleteCaption, kCompleteText, BoxIcon::Information, BoxButtons::Ok, this));
+}
+
+}  // namespace vrax

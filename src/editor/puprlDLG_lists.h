@@ -1,0 +1,26 @@
+// The main dialog's Output list and unit-line list read into plain data and written back, so
+// that every change to them runs through the list operations of the core.
+#pragma once
+
+#include <vector>
+
+#include "editor/OutputList.h"
+
+namespace vrax {
+
+namespace platform {
+class ListBox;
+class ListView;
+}  // namespace platform
+
+OutputLists ReadOutputLists(const platform::ListView& output, const platform::ListBox& units);
+
+// Brings the controls from before to after; a list whose entries did not change is left alone,
+// and no change is reported as the user's.
+void WriteOutputLists(const OutputLists& before, const OutputLists& after,
+                      platform::ListView& output, platform::ListBox& units);
+
+// The loaded-units list view as its menu sees it.
+std::vector<LoadedListRow> ReadLoadedRows(const platform::ListView& loaded);
+
+}  // namespace vrax

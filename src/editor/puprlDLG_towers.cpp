@@ -1,0 +1,35 @@
+// The main dialog's "Towers Gun": runs the towers-gun dialog and adds the towers it hands back
+// to the Output list and the unit-line list.
+#include "editor/TowerHandover.h"
+#include "editor/puprlDLG.h"
+#include "platform/QtMessageBox.h"
+#include "towers/cpuFORT.h"
+
+namespace vrax {
+
+void CpuprlDLG::OnTowersGun() {
+  CcpuFORT towers;  // no owner window
+  // The main dialog stays on top of other windows; an unowned dialog would otherwise open
+  // behind it while the main dialog waits for it.
+  towers.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (towers.DoModal() != QDialog::Accepted) return;
+  m_towers = towers.m_towers;
+  AddTowers();
+}
+
+void CpuprlDLG::AddTowers() {
+  if (m_listOutput->HasPlaceholderAtTop()) m_listOutput->DeleteRow(0);
+  const TowerHandover handover = HandOverTowers(m_towers, m_listUnits->GetCount());
+  for (std::size_t i = 0; i < handover.rows.size(); ++i) {
+    const TowerRow& row = handover.rows[i];
+    const int r = m_listOutput->InsertRow(m_listOutput->RowCount(), row.text, row.picture);
+    m_listOutput->SetSubText(r, row.coords);
+    m_listUnits->AddString(handover.lines[i]);
+    m_listUnits->SelectString(-1, handover.lines[i]);
+  }
+  // The 26 unit slots of the start-group file hold no more.
+  if (handover.overLimit) ShowBox(UnitLimitBox(platform::OwnerOf(this)));
+  Refresh();
+}
+
+}  // namespace vrax

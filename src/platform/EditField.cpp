@@ -1,0 +1,102 @@
+// An edit field with a typing limit, a digits-only rule and a focus-loss signal.
+#include "platform/EditField.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace vrax::platform {
+namespace {
+bool IsDigitChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+}  // namespace
+
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+
+void EditField::SetLimitText(int maxChars) { m_limit = maxChars < 0 ? 0 : maxChars; }
+
+std::string EditField::Text() const { return text().toStdString(); }
+
+void EditField::SetText(const std::string& value) { setText(QString::fromStdString(value)); }
+
+QString EditField::Admit(const QString& typed) const {
+  QString admitted = typed;
+  if (m_limit > 0) {
+    const qsizetype kept = text().size() - selectedText().size();
+    const qsizetype room = m_limit - kept;
+    admitted = room > 0 ? admitted.left(room) : QString();
+  }
+  return admitted;
+}
+
+void EditField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A popup menu opening over the dialog does not take the field's focus away for good.
+  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+}
+
+void EditField::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Paste) {
+    if (!isReadOnly()) PasteAdmitted();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && typed.front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (inserts && !isReadOnly()) {
+    bool digits = true;
+    for (const QChar c : typed) digits = digits && IsDigitChar(c);
+    if ((m_digitsOnly && !digits) || Admit(typed).size() < typed.size()) {
+      QApplication::beep();
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditField::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.isEmpty() || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  bool digits = true;
+  for (const QChar c : commit) digits = digits && IsDigitChar(c);
+  if ((m_digitsOnly && !digits) || Admit(commit).size() < commit.size()) {
+    event->setCommitString(QString());
+  }
+  QLineEdit::inputMethodEvent(event);
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, &EditField::PasteAdmitted);
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void EditField::PasteAdmitted() {
+  // A paste is cut to the room the limit leaves, as typing is, and a digits-only field takes
+  // no pasted text that is not all digits.
+  QString pasted = QApplication::clipboard()->text();
+  pasted.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  if (m_digitsOnly) {
+    for (const QChar c : pasted)
+      if (!IsDigitChar(c)) return;
+  }
+  const QString admitted = Admit(pasted);
+  if (!admitted.isEmpty()) insert(admitted);
+}
+
+}  // namespace vrax::platform

@@ -1,0 +1,48 @@
+// A one-line edit field with a typing limit, an optional digits-only rule and a signal for the
+// loss of the keyboard focus.
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+namespace vrax::platform {
+
+// The limit and the digits rule hold for what the user types or pastes; the program may set any
+// text (a longer text stays whole, as the user may only shorten it).
+class EditField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit EditField(QWidget* parent = nullptr);
+
+  int Id() const { return m_id; }
+  void SetId(int id) { m_id = id; }
+
+  void SetLimitText(int maxChars);  // 0: no limit
+  int LimitText() const { return m_limit; }
+  void SetDigitsOnly(bool on) { m_digitsOnly = on; }
+  bool DigitsOnly() const { return m_digitsOnly; }
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+ signals:
+  // The field lost the keyboard focus (to another control or window; not to a popup menu).
+  void FocusLost();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // What may be inserted in place of the selection; "" when nothing may.
+  QString Admit(const QString& typed) const;
+  void PasteAdmitted();
+
+  int m_id = 0;
+  int m_limit = 0;
+  bool m_digitsOnly = false;
+};
+
+}  // namespace vrax::platform

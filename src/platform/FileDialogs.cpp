@@ -1,0 +1,55 @@
+// Open- and save-file dialogs on Qt's widget dialog, and file display titles.
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace vrax::platform {
+namespace {
+
+std::optional<std::string> Run(QWidget* owner, const FileDialogSpec& spec,
+                               QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner);
+  dialog.setObjectName(kFileDialogObjectName);
+  // The same dialog on every desktop and under test; the patterns stay out of the labels, so a
+  // label reads exactly as given.
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!spec.title.empty()) dialog.setWindowTitle(QString::fromStdString(spec.title));
+  if (!spec.directory.empty()) dialog.setDirectory(QString::fromStdString(spec.directory));
+  QStringList filters;
+  for (const FileFilter& filter : spec.filters) {
+    QStringList patterns;
+    for (const std::string& p : filter.patterns) patterns << QString::fromStdString(p);
+    filters << QString::fromStdString(filter.label) + QStringLiteral(" (") +
+                   patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (spec.selectedFilter >= 0 && spec.selectedFilter < filters.size())
+      dialog.selectNameFilter(filters[spec.selectedFilter]);
+  }
+  if (!spec.defaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
+  if (!spec.initialName.empty()) dialog.selectFile(QString::fromStdString(spec.initialName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFileInfo(chosen.front()).absoluteFilePath().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSpec& spec) {
+  return Run(owner, spec, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSpec& spec) {
+  return Run(owner, spec, QFileDialog::AcceptSave);
+}
+
+std::string FileDisplayTitle(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
+
+}  // namespace vrax::platform

@@ -1,0 +1,39 @@
+// Open- and save-file dialogs (always Qt's own widget dialog, so every desktop and every test
+// sees the same one), and the display title of a file name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace vrax::platform {
+
+// One entry of the file-type list: the label shown and the patterns it selects.
+struct FileFilter {
+  std::string label;                  // e.g. "Start Groups (CPUPLR*.DAT)"
+  std::vector<std::string> patterns;  // e.g. {"CPUPLR*.DAT", "cpuplr*.dat"}
+};
+
+struct FileDialogSpec {
+  std::string title;          // "" keeps the dialog's own title
+  std::string initialName;    // proposed file name
+  std::string defaultSuffix;  // added to a name typed without extension ("" none)
+  std::vector<FileFilter> filters;
+  int selectedFilter = 0;
+  std::string directory;  // "" keeps the current folder
+};
+
+// Open: the file need not exist. Returns the full path, or nothing when cancelled.
+std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSpec& spec);
+// Save: asks before an existing file is replaced. Returns the full path or nothing.
+std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSpec& spec);
+
+// The object name of the dialogs above while they are up (for tests that drive them).
+inline constexpr const char* kFileDialogObjectName = "vraxFileDialog";
+
+// The name of a file without its folder, as the platform shows it.
+std::string FileDisplayTitle(const std::string& path);
+
+}  // namespace vrax::platform
