@@ -19,8 +19,8 @@ extern char** environ;
 namespace {
 
 struct Start {
-  double ms = 0;    // process start to first paint
-  long rssKb = 0;   // peak resident memory at the first paint
+  double ms = 0;   // process start to first paint
+  long rssKb = 0;  // peak resident memory at the first paint
   bool ok = false;
 };
 

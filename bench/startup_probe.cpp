@@ -63,8 +63,10 @@ std::unique_ptr<QDialog> BareDialog() {
     for (int line = 0; line < 17; ++line) list->addItem(QStringLiteral("Medium Tank"));
     at(list, 106 + 120 * k, 21, 110, 57);
   }
-  for (int k = 0; k < 3; ++k) at(new QLineEdit(QStringLiteral("000, 000"), dialog.get()), 306, 21 + 30 * k, 61, 23);
-  for (int k = 0; k < 7; ++k) at(new QLabel(QStringLiteral("Start Unit"), dialog.get()), 10 + 80 * k, 5, 60, 13);
+  for (int k = 0; k < 3; ++k)
+    at(new QLineEdit(QStringLiteral("000, 000"), dialog.get()), 306, 21 + 30 * k, 61, 23);
+  for (int k = 0; k < 7; ++k)
+    at(new QLabel(QStringLiteral("Start Unit"), dialog.get()), 10 + 80 * k, 5, 60, 13);
   for (int k = 0; k < 3; ++k) {
     auto* tree = new QTreeWidget(dialog.get());
     tree->setHeaderLabels({QStringLiteral("Unit"), QStringLiteral("X,Y")});

@@ -20,8 +20,7 @@ inline constexpr std::array<platform::ControlTemplate, 7> kControls{{
      "versions - DOS, VUVU DOS, VUVU XP, add-on Vrax95). In beta the versions are absent files "
      "of the help. Some items of the menu temporarily are switched - off. ",
      7, 29, 209, 34, WordWrap},
-    {-1, ControlKind::Label, "Made by the Vrax_Tools authors.", 7, 108, 149, 8,
-     WordWrap},
+    {-1, ControlKind::Label, "Made by the Vrax_Tools authors.", 7, 108, 149, 8, WordWrap},
     {-1, ControlKind::Label,
      "Made for level authors who place the computer player's forces by hand. Thanks to all who "
      "tried the beta and sent back their start groups.",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/AboutDlg.h"
+#include "editor/Speed_AI.h"
 #include "editor/puprlDLG.h"
 #include "towers/cpuFORT.h"
 
@@ -18,12 +19,47 @@ struct Shot {
   std::function<std::unique_ptr<QDialog>()> make;
 };
 
+// The main dialog with a few units in each list, to show the pictures at both sizes.
+std::unique_ptr<QDialog> MainWithUnits() {
+  auto dlg = std::make_unique<vrax::CpuprlDLG>();
+  struct Row {
+    const char* name;
+    int image;
+    const char* xy;
+  };
+  const Row rows[] = {{"Heavy Tank", 40, "10, 20"}, {"Grunts(3)", 3, "12, 7"},
+                      {"Crane", 68, "64, 64"},      {"Howitzer", 24, "5, 128"},
+                      {"Gatling", 2, "33, 90"},     {"Mobile Missile", 63, "100, 1"}};
+  dlg->m_listOutput->DeleteAllRows();
+  dlg->m_listLoaded->DeleteAllRows();
+  int k = 0;
+  for (const Row& r : rows) {
+    dlg->m_listOutput->SetSubText(dlg->m_listOutput->InsertRow(k, r.name, r.image), r.xy);
+    dlg->m_listLoaded->SetSubText(dlg->m_listLoaded->InsertRow(k, r.name, r.image), r.xy);
+    dlg->m_listUnits->AddString("0501 A001 4001 0000 0000");
+    ++k;
+  }
+  dlg->m_listView->DeleteAllRows();
+  dlg->m_listView->InsertRow(0, "Heavy Tank", 40);
+  dlg->m_listUnitKind->SetCurSel(5);
+  dlg->m_listArmy->SetCurSel(2);
+  return dlg;
+}
+
 // One line per dialog.
 const std::vector<Shot>& Shots() {
   static const std::vector<Shot> shots{
       {"main", [] { return std::make_unique<vrax::CpuprlDLG>(); }},
+      {"main_units", [] { return MainWithUnits(); }},
       {"about", [] { return std::make_unique<vrax::CAboutDlg>(); }},
       {"towers", [] { return std::make_unique<vrax::CcpuFORT>(); }},
+      {"speedai",
+       [] {
+         auto d = std::make_unique<vrax::CSpeed_AI>();
+         d->m_strInput = "5028";
+         d->Create();
+         return d;
+       }},
   };
   return shots;
 }

@@ -34,19 +34,19 @@ struct RunTimeList {
   platform::ListView::Mode mode;
   int left, top, right, bottom;
 };
-constexpr RunTimeList kPreviewList{MainId::PreviewList, platform::ListView::Mode::Icon, 12, 20, 98,
-                                   78};
-constexpr RunTimeList kLoadedList{MainId::LoadedList, platform::ListView::Mode::Report, 12, 88, 174,
-                                  260};
+constexpr RunTimeList kPreviewList{
+    MainId::PreviewList, platform::ListView::Mode::Icon, 12, 20, 98, 78};
+constexpr RunTimeList kLoadedList{
+    MainId::LoadedList, platform::ListView::Mode::Report, 12, 88, 174, 260};
 
 // Name members in UnitCodeTable order.
 constexpr std::array<std::string CpuprlDLG::*, 17> kNameMembers{
-    &CpuprlDLG::m_strAPC,        &CpuprlDLG::m_strGatling,       &CpuprlDLG::m_strGrunts,
-    &CpuprlDLG::m_strGun,        &CpuprlDLG::m_strGunMissile,    &CpuprlDLG::m_strHeavyTank,
-    &CpuprlDLG::m_strHowitzer,   &CpuprlDLG::m_strJeep,          &CpuprlDLG::m_strLasers,
-    &CpuprlDLG::m_strLightTank,  &CpuprlDLG::m_strMediumTank,    &CpuprlDLG::m_strMobileMissile,
-    &CpuprlDLG::m_strPsychos,    &CpuprlDLG::m_strPyros,         &CpuprlDLG::m_strSnipers,
-    &CpuprlDLG::m_strToughs,     &CpuprlDLG::m_strCrane};
+    &CpuprlDLG::m_strAPC,       &CpuprlDLG::m_strGatling,    &CpuprlDLG::m_strGrunts,
+    &CpuprlDLG::m_strGun,       &CpuprlDLG::m_strGunMissile, &CpuprlDLG::m_strHeavyTank,
+    &CpuprlDLG::m_strHowitzer,  &CpuprlDLG::m_strJeep,       &CpuprlDLG::m_strLasers,
+    &CpuprlDLG::m_strLightTank, &CpuprlDLG::m_strMediumTank, &CpuprlDLG::m_strMobileMissile,
+    &CpuprlDLG::m_strPsychos,   &CpuprlDLG::m_strPyros,      &CpuprlDLG::m_strSnipers,
+    &CpuprlDLG::m_strToughs,    &CpuprlDLG::m_strCrane};
 
 // Colour members in ArmyCodeTable order (Neutral is not offered).
 constexpr std::array<std::string CpuprlDLG::*, 4> kArmyMembers{

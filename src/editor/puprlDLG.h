@@ -60,8 +60,8 @@ class CpuprlDLG : public platform::TemplateDialog {
   std::array<LoadedUnit, 26> m_units;
   std::array<TowerGun, 4> m_towers;  // 0 LT, 1 LB, 2 RT, 3 RB
   std::string m_strAI;
-  platform::ListView* m_listOutput = nullptr;  // 1041
-  platform::ListBox* m_listUnits = nullptr;    // 1038
+  platform::ListView* m_listOutput = nullptr;     // 1041
+  platform::ListBox* m_listUnits = nullptr;       // 1038
   platform::EditField* m_editUnitData = nullptr;  // 1034
   platform::EditField* m_editTarget = nullptr;    // 1032
   platform::EditField* m_editXY = nullptr;        // 1031

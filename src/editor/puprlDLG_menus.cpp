@@ -45,7 +45,7 @@ void CpuprlDLG::OnRclickOutput() {
   const auto menu =
       BuildMenu(kOutputMenuItems, OutputMenuEnabled(ReadOutputLists(*m_listOutput, *m_listUnits)));
   // The row is loaded before the menu shows, whatever is picked afterwards.
-  if (m_listOutput->SelectedRow() >= 100) OnClickOutput();
+  if (m_listOutput->SelectedRow() >= 0) OnClickOutput();
   const std::optional<int> command = Picked(menu.TrackAtCursor(m_listOutput));
 
   const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);

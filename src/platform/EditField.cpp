@@ -2,10 +2,10 @@
 #include "platform/EditField.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,8 +35,9 @@ QString EditField::Admit(const QString& typed) const {
 
 void EditField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // A popup menu opening over the dialog does not take the field's focus away for good.
-  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+  // A popup menu opening over the dialog does not take the field's focus away for good, and a
+  // window that is closing has no one left to tell.
+  if (event->reason() != Qt::PopupFocusReason && !window()->isHidden()) emit FocusLost();
 }
 
 void EditField::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,11 @@
 // Open- and save-file dialogs on Qt's widget dialog, and file display titles.
 #include "platform/FileDialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace vrax::platform {
 namespace {
@@ -30,7 +33,8 @@ std::optional<std::string> Run(QWidget* owner, const FileDialogSpec& spec,
     if (spec.selectedFilter >= 0 && spec.selectedFilter < filters.size())
       dialog.selectNameFilter(filters[spec.selectedFilter]);
   }
-  if (!spec.defaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
+  if (!spec.defaultSuffix.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultSuffix));
   if (!spec.initialName.empty()) dialog.selectFile(QString::fromStdString(spec.initialName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
@@ -46,6 +50,20 @@ std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSp
 
 std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSpec& spec) {
   return Run(owner, spec, QFileDialog::AcceptSave);
+}
+
+bool ChooseFileInDialog(QFileDialog* dialog, const std::string& path) {
+  if (!dialog) return false;
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (!name || !buttons) return false;
+  name->setText(QString::fromStdString(path));
+  QPushButton* press =
+      buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                      : QDialogButtonBox::Open);
+  if (!press) return false;
+  press->click();
+  return true;
 }
 
 std::string FileDisplayTitle(const std::string& path) {

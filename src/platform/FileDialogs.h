@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace vrax::platform {
@@ -32,6 +33,11 @@ std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSp
 
 // The object name of the dialogs above while they are up (for tests that drive them).
 inline constexpr const char* kFileDialogObjectName = "vraxFileDialog";
+
+// Types path into the file-name field of an open dialog above and presses its Open or Save
+// button, as a user does (for scripts and tests; QFileDialog::selectFile does not replace a
+// name while the field has the focus). False when dialog is not one of them.
+bool ChooseFileInDialog(QFileDialog* dialog, const std::string& path);
 
 // The name of a file without its folder, as the platform shows it.
 std::string FileDisplayTitle(const std::string& path);

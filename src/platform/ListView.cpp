@@ -2,13 +2,13 @@
 #include "platform/ListView.h"
 
 #include <QHeaderView>
-#include <algorithm>
-#include <functional>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "platform/PictureList.h"
 
@@ -82,7 +82,8 @@ ListView::ListView(Mode mode, Selection selection, QWidget* parent)
         ClearSelection();
       } else if (!IsSelected(row)) {
         View()->selectionModel()->setCurrentIndex(
-            m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_model->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       }
     } else if (m_pressed == Qt::RightButton) {
       m_pressed = Qt::NoButton;
@@ -276,7 +277,8 @@ std::vector<int> ListView::SelectedRows() const {
 }
 
 bool ListView::IsSelected(int row) const {
-  return row >= 0 && row < RowCount() && View()->selectionModel()->isSelected(m_model->index(row, 0));
+  return row >= 0 && row < RowCount() &&
+         View()->selectionModel()->isSelected(m_model->index(row, 0));
 }
 
 void ListView::SelectRow(int row, bool selected) {
@@ -284,12 +286,12 @@ void ListView::SelectRow(int row, bool selected) {
   QItemSelectionModel* selection = View()->selectionModel();
   const QModelIndex index = m_model->index(row, 0);
   if (selected && View()->selectionMode() == QAbstractItemView::SingleSelection)
-    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                          QItemSelectionModel::Rows);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   else
-    selection->select(index, (selected ? QItemSelectionModel::Select
-                                       : QItemSelectionModel::Deselect) |
-                                 QItemSelectionModel::Rows);
+    selection->select(index,
+                      (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                          QItemSelectionModel::Rows);
 }
 
 void ListView::ClearSelection() { View()->selectionModel()->clearSelection(); }
@@ -299,7 +301,9 @@ void ListView::AddPlaceholderRow() {
   SetSubText(row, kPlaceholderSubText);
 }
 
-bool ListView::HasPlaceholderAtTop() const { return RowCount() > 0 && RowText(0) == kPlaceholderText; }
+bool ListView::HasPlaceholderAtTop() const {
+  return RowCount() > 0 && RowText(0) == kPlaceholderText;
+}
 
 QRect ListView::RowRect(int row) const {
   if (row < 0 || row >= RowCount()) return {};

@@ -69,10 +69,10 @@ class ListView : public QWidget {
   bool DeleteRow(int row);
   void DeleteAllRows();
   int RowCount() const;
-  std::string RowText(int row) const;      // "" outside
-  std::string RowSubText(int row) const;   // "" outside
-  int RowImage(int row) const;             // -1 outside
-  bool RowShowsPicture(int row) const;     // false when the index names no picture
+  std::string RowText(int row) const;     // "" outside
+  std::string RowSubText(int row) const;  // "" outside
+  int RowImage(int row) const;            // -1 outside
+  bool RowShowsPicture(int row) const;    // false when the index names no picture
 
   // The first selected row, or -1; all selected rows in ascending order.
   int SelectedRow() const;

@@ -2,13 +2,13 @@
 #include "platform/TemplateDialog.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
@@ -202,7 +202,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
   if (Has(tmpl.style, DialogStyle::MaximizeBox)) flags |= Qt::WindowMaximizeButtonHint;
   if (Has(tmpl.style, DialogStyle::StaysOnTop)) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
-  setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
+  setWindowTitle(
+      QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
   setFont(DialogFont(tmpl.fontFamily, tmpl.fontPointSize));
   setSizeGripEnabled(false);
   m_client = new QWidget(this);

@@ -79,7 +79,11 @@ class LoadSave : public test::MainDialogTest {
         fd->reject();
         return;
       }
-      fd->selectFile(QString::fromStdString(path));
+      // The name field has the focus, where selectFile() leaves it alone: write into it as
+      // a user would type.
+      auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(path));
       auto* buttons = fd->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);
       QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
@@ -90,6 +94,10 @@ class LoadSave : public test::MainDialogTest {
   void LoadThroughDialog(const std::string& path) {
     AnswerOpenDialog(path);
     ChooseMenuItem(MainCommand::LoadFile);
+    // The main dialog takes the keyboard back once the open dialog has gone, as a desktop's
+    // window manager would do (offscreen leaves no window active).
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
   }
 
   // Arms the intelligence dialogs a save is to open, one after the other.

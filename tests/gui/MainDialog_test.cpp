@@ -13,6 +13,7 @@
 
 #include "codes/Hconvert.h"
 #include "editor/UnitPictures.h"
+#include "editor/VraxConvert_6.h"
 #include "editor/puprlDLG.h"
 #include "platform/Pictures.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -45,11 +46,10 @@ TEST_F(MainDialog, StartsWithTheStateOfTheInitialisation) {
   for (int k = 0; k < dlg.m_listUnitKind->GetCount(); ++k)
     kinds.push_back(dlg.m_listUnitKind->GetText(k));
   for (int k = 0; k < dlg.m_listArmy->GetCount(); ++k) armies.push_back(dlg.m_listArmy->GetText(k));
-  EXPECT_EQ(kinds, (std::vector<std::string>{"APC", "Gatling", "Grunts(3)", "Gun", "GunMissile",
-                                             "Heavy Tank", "Howitzer", "Jeep", "Lasers(4)",
-                                             "Light Tank", "Medium Tank", "Mobile Missile",
-                                             "Psychos(3)", "Pyros(4)", "Snipers(3)", "Toughs(2)",
-                                             "Crane"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{
+                       "APC", "Gatling", "Grunts(3)", "Gun", "GunMissile", "Heavy Tank", "Howitzer",
+                       "Jeep", "Lasers(4)", "Light Tank", "Medium Tank", "Mobile Missile",
+                       "Psychos(3)", "Pyros(4)", "Snipers(3)", "Toughs(2)", "Crane"}));
   EXPECT_EQ(armies, (std::vector<std::string>{"Blue", "Green", "Red", "Yellow"}));
   EXPECT_EQ(dlg.m_strBlue, "Blue");
   EXPECT_EQ(dlg.m_strGreen, "Green");
@@ -139,10 +139,10 @@ TEST_F(MainDialog, WindowIsFixedStaysOnTopAndHasTheMenuBar) {
     int id;
   };
   const std::vector<Item> items{
-      {"File", "Load File", 57601},     {"File", "Save", 57603},
-      {"File", "Save As", 32779},       {"File", "Exit", 32776},
+      {"File", "Load File", 57601},      {"File", "Save", 57603},
+      {"File", "Save As", 32779},        {"File", "Exit", 32776},
       {"Edit", "DeleteAll Output", 106}, {"Edit", "DeleteItem Output", 107},
-      {"Tools", "Convert", 32777},      {"Tools", "Right Move Units ", 32780},
+      {"Tools", "Convert", 32777},       {"Tools", "Right Move Units ", 32780},
       {"Info", "Info Load File", 32778}, {"Help", "About", 32772},
   };
   std::vector<std::string> titles;
@@ -189,8 +189,8 @@ TEST_F(MainDialog, TabWalksTheTabStopsInTemplateOrder) {
     walked.push_back(control->property("controlId").toInt());
     QTest::keyClick(focus, Qt::Key_Tab);
   }
-  EXPECT_EQ(walked, (std::vector<int>{1, 2, 1030, 1031, 1032, 1034, 1035, 1036, 1038, 1039, 1041,
-                                      1}));
+  EXPECT_EQ(walked,
+            (std::vector<int>{1, 2, 1030, 1031, 1032, 1034, 1035, 1036, 1038, 1039, 1041, 1}));
 }
 
 TEST_F(MainDialog, FieldsTakeOnlyWhatTheirLimitsAllow) {
@@ -201,13 +201,13 @@ TEST_F(MainDialog, FieldsTakeOnlyWhatTheirLimitsAllow) {
     const char* expected;
   };
   const Case cases[] = {
-      {MainId::XY, "", "12345678901", "1234567890"},    // no 11th character
-      {MainId::XY, "", "128, 128abc", "128, 128ab"},    // any character, up to 10
-      {MainId::XY, "000, 000", "123", "000, 00012"},    // the room left after the text
-      {MainId::Target, "", "123", "12"},                // no 3rd character
-      {MainId::Target, "", "a1-b 2.", "12"},            // digits only
-      {MainId::Target, "", "x", ""},                    //
-      {MainId::Target, "255", "7", "255"},              // a longer text set by the program stays
+      {MainId::XY, "", "12345678901", "1234567890"},  // no 11th character
+      {MainId::XY, "", "128, 128abc", "128, 128ab"},  // any character, up to 10
+      {MainId::XY, "000, 000", "123", "000, 00012"},  // the room left after the text
+      {MainId::Target, "", "123", "12"},              // no 3rd character
+      {MainId::Target, "", "a1-b 2.", "12"},          // digits only
+      {MainId::Target, "", "x", ""},                  //
+      {MainId::Target, "255", "7", "255"},            // a longer text set by the program stays
       {MainId::UnitData, "", "0A01 A000 1000 0003 0100 FFFF", "0A01 A000 1000 0003 0100 FFFF"},
   };
   Show();
@@ -267,8 +267,8 @@ TEST_F(MainDialog, PictureIndexesNameTheirIconsAndNeutralShowsNone) {
     int smallIcon;
   };
   const Case cases[] = {
-      {"APC", "Blue", 1, 231, 271},         {"APC", "Green", 18, 241, 281},
-      {"Heavy Tank", "Red", 40, 255, 295},  {"Crane", "Yellow", 68, 318, 315},
+      {"APC", "Blue", 1, 231, 271},          {"APC", "Green", 18, 241, 281},
+      {"Heavy Tank", "Red", 40, 255, 295},   {"Crane", "Yellow", 68, 318, 315},
       {"Lasers(4)", "Yellow", 60, 228, 201}, {"APC", "Neutral", 69, 0, 0},
       {"Crane", "Neutral", 85, 0, 0},
   };
@@ -363,6 +363,20 @@ TEST_F(MainDialog, OkAndEnterLeaveItOpen) {
   EXPECT_TRUE(checked);
 }
 
+TEST(Application, RunsTheMainDialogWithoutParentAndEndsWithIt) {
+  test::RecordingPresenter boxes;
+  bool seen = false;
+  test::WhenModal<CpuprlDLG>([&](CpuprlDLG* d) {
+    seen = true;
+    EXPECT_EQ(d->parentWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  CVraxConvert_6App app;
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // ---------------------------------------------------------------- doing nothing
 
 // Chooses a menu item as a user does: click the menu's title, then the item.
@@ -383,9 +397,7 @@ struct NothingCase {
 };
 
 TEST_F(MainDialog, ItemsWithoutHandlersChangeNothing) {
-  const auto menuItem = [](int id) {
-    return [id](CpuprlDLG& d) { ChooseMenuItem(d, id); };
-  };
+  const auto menuItem = [](int id) { return [id](CpuprlDLG& d) { ChooseMenuItem(d, id); }; };
   const NothingCase cases[] = {
       {"Exit", menuItem(MainCommand::Exit)},
       {"Save", menuItem(MainCommand::Save)},

@@ -5,13 +5,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
 #include "platform/EditField.h"
+#include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/MenuTemplate.h"
@@ -30,14 +35,12 @@ TEST(ListBoxSearch, SelectsTheFirstLineAfterTheStartThenFromTheTop) {
     int expected;  // -1: not found, selection unchanged
   };
   const Case cases[] = {
-      {-1, "0a01", 0},  // case ignored
-      {0, "0A01", 1},   // after line 0
-      {1, "0a01", 0},   // wraps to the top
-      {3, "0001", 2},   // from the last line: the top
-      {2, "0001", 2},   // the start line itself comes last
-      {-1, "0E01", -1},
-      {-1, "0A01 X", 0},
-      {2, "", 3},  // the empty prefix fits every line
+      {-1, "0a01", 0},                                  // case ignored
+      {0, "0A01", 1},                                   // after line 0
+      {1, "0a01", 0},                                   // wraps to the top
+      {3, "0001", 2},                                   // from the last line: the top
+      {2, "0001", 2},                                   // the start line itself comes last
+      {-1, "0E01", -1}, {-1, "0A01 X", 0}, {2, "", 3},  // the empty prefix fits every line
       {9, "0801", 3},
   };
   ListBox box;
@@ -108,13 +111,13 @@ TEST_F(ListViewClicks, RightPressSetsTheSelectionAsListViewsDo) {
   };
   using S = ListView::Selection;
   const Case cases[] = {
-      {S::Multiple, {}, 2, {2}},            // unselected row: selected alone
-      {S::Multiple, {0, 3}, 1, {1}},        //
-      {S::Multiple, {1, 3}, 3, {1, 3}},     // selected row: the selection stays
-      {S::Multiple, {1, 3}, -1, {}},        // no row: nothing stays selected
-      {S::Single, {0}, 2, {2}},             //
-      {S::Single, {2}, 2, {2}},             //
-      {S::Single, {2}, -1, {}},             //
+      {S::Multiple, {}, 2, {2}},         // unselected row: selected alone
+      {S::Multiple, {0, 3}, 1, {1}},     //
+      {S::Multiple, {1, 3}, 3, {1, 3}},  // selected row: the selection stays
+      {S::Multiple, {1, 3}, -1, {}},     // no row: nothing stays selected
+      {S::Single, {0}, 2, {2}},          //
+      {S::Single, {2}, 2, {2}},          //
+      {S::Single, {2}, -1, {}},          //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.selectedBefore) + " press " +
@@ -223,6 +226,13 @@ TEST(EditFieldRules, FocusLossAndPaste) {
   QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(lost.count(), 1);
   EXPECT_TRUE(other->hasFocus());
+  // Closing the window while the field has the focus reports nothing.
+  field->setFocus();
+  window.hide();
+  QApplication::processEvents();
+  EXPECT_EQ(lost.count(), 1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
   field->setFocus();
   QApplication::clipboard()->setText(QStringLiteral("789"));
@@ -235,6 +245,51 @@ TEST(EditFieldRules, FocusLossAndPaste) {
   field->SetText("");
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(field->Text(), "");  // not all digits
+}
+
+TEST(FileDialogsRun, WidgetDialogWithLabelsAsGivenAndTheChosenPath) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string base = QDir(folder.path()).absolutePath().toStdString() + "/";
+  FileDialogSpec spec;
+  spec.initialName = "CPUPLR";
+  spec.defaultSuffix = "DAT";
+  spec.filters = {{"Start Groups (CPUPLR*.DAT)", {"CPUPLR*.DAT", "cpuplr*.dat"}},
+                  {"All Files (*.*)", {"*"}}};
+  struct Case {
+    std::string typed;  // "" cancels
+    std::optional<std::string> result;
+  };
+  const Case cases[] = {
+      {base + "CPUPLR01.DAT", base + "CPUPLR01.DAT"},
+      {base + "cpuplr02", base + "cpuplr02.DAT"},  // the default extension is added
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::vector<std::string> labels;
+    std::string name;
+    bool native = true;
+    test::WhenModal<QFileDialog>([&](QFileDialog* fd) {
+      native = !fd->testOption(QFileDialog::DontUseNativeDialog);
+      EXPECT_EQ(fd->objectName(), kFileDialogObjectName);
+      EXPECT_EQ(fd->acceptMode(), QFileDialog::AcceptOpen);
+      auto* types = fd->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      for (int k = 0; types && k < types->count(); ++k)
+        labels.push_back(types->itemText(k).toStdString());
+      name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().toStdString();
+      if (c.typed.empty())
+        fd->reject();
+      else
+        EXPECT_TRUE(ChooseFileInDialog(fd, c.typed));
+    });
+    EXPECT_EQ(ShowOpenFileDialog(nullptr, spec), c.result);
+    EXPECT_FALSE(native);
+    EXPECT_EQ(name, "CPUPLR");
+    EXPECT_EQ(labels, (std::vector<std::string>{"Start Groups (CPUPLR*.DAT)", "All Files (*.*)"}));
+  }
+  EXPECT_EQ(FileDisplayTitle(base + "CPUPLR%1.DAT"), "CPUPLR%1.DAT");
+  EXPECT_FALSE(ChooseFileInDialog(nullptr, "x"));
 }
 
 TEST(PictureLists, KeepIndexesAndSize) {
