@@ -1,4 +1,5 @@
-// The main dialog's ".TXT" button: the save dialog for the text report and the writing of it.
+// The main dialog's ".TXT" button: the save dialog for the text report, and the writing of
+// the report with the file-error box when the file cannot take it.
 #include "editor/FileAccess.h"
 #include "editor/TextReport.h"
 #include "editor/puprlDLG.h"

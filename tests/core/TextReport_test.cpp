@@ -1,4 +1,5 @@
-// The text report: its exact bytes, the digit form of a line, and writing it into a file.
+// The text report: its exact bytes, the digit form of a line, and writing it into a file,
+// including the causes of the failures.
 #include "editor/TextReport.h"
 
 #include <gtest/gtest.h>

@@ -105,6 +105,10 @@ class MainDialogTest : public ::testing::Test {
     });
     QTest::mouseClick(view->Viewport(), Qt::RightButton, mods, RowPoint(view, row));
     EXPECT_TRUE(opened);
+    // Offscreen, a closed popup does not hand the activation back as a desktop does; without
+    // it, focus changes would raise no focus-loss handler.
+    dlg->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     return seen;
   }
 

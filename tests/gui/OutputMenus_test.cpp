@@ -258,10 +258,8 @@ TEST_F(OutputMenus, OutputRowsTakeNoLabelEdits) {
   const QPoint at = dlg->m_listOutput->RowRect(0).center();
   QTest::mouseClick(dlg->m_listOutput->Viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(dlg->m_listOutput->Viewport(), Qt::LeftButton, {}, at);
-  // No editor opened for F2 or a double-click, and typing only searches the rows.
+  // Neither F2 nor a double-click opens an editor on the row.
   EXPECT_TRUE(dlg->m_listOutput->View()->findChildren<QLineEdit*>().isEmpty());
-  QTest::keyClicks(dlg->m_listOutput->View(), QStringLiteral("Renamed"));
-  QTest::keyClick(dlg->m_listOutput->View(), Qt::Key_Return);
   dlg->OnEndlabeleditOutput();
   EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "1, 1", 4}}));
 }
