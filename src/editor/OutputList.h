@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/LoadedUnit.h"
-#include "editor/TowerHandover.h"  // kMaxUnitLines, UnitLimitBox
+#include "editor/UnitLimit.h"
 
 namespace vrax {
 

@@ -9,16 +9,6 @@
 
 namespace vrax {
 
-MessageBoxSpec UnitLimitBox(OwnerWindow owner) {
-  MessageBoxSpec spec;
-  spec.text = "Превышено максимальное количество юнитов на карте!";
-  spec.icon = BoxIcon::None;
-  spec.buttons = BoxButtons::Ok;
-  spec.owner = owner;
-  spec.systemModal = false;
-  return spec;
-}
-
 TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent) {
   const CHconvert hc;
   const std::size_t room = linesPresent < kMaxUnitLines ? kMaxUnitLines - linesPresent : 0;

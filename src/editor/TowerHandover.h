@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "codes/MessageBox.h"
+#include "editor/UnitLimit.h"
 #include "towers/TowerGroup.h"
 
 namespace vrax {
-
-// The start-group file has 26 unit slots, so the unit-line list never holds more lines.
-inline constexpr std::size_t kMaxUnitLines = 26;
-
-// The box that refuses a unit beyond the limit: the application's title as caption, OK, no
-// icon and, unlike every other box, not system-modal; owned by the main dialog.
-MessageBoxSpec UnitLimitBox(OwnerWindow owner);
 
 struct TowerRow {
   std::string text;    // place-kind, e.g. "LT-Howitzer"

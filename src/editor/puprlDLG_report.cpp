@@ -1,28 +1,12 @@
 // The main dialog's ".TXT" button: the save dialog for the text report, and the writing of
 // the report with the file-error box when the file cannot take it.
-#include "editor/FileAccess.h"
+#include "editor/FileErrorBox.h"
 #include "editor/TextReport.h"
 #include "editor/puprlDLG.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtMessageBox.h"
 
 namespace vrax {
-
-namespace {
-
-// The standard box of a file error that the handler does not catch: stop icon, OK, the
-// application's title, the cause and the path.
-MessageBoxSpec FileErrorBox(FileCause cause, const std::string& path, QWidget* owner) {
-  MessageBoxSpec box;
-  box.text = FileCauseText(cause, path);
-  box.icon = BoxIcon::Stop;
-  box.buttons = BoxButtons::Ok;
-  box.owner = platform::OwnerOf(owner);
-  box.systemModal = false;
-  return box;
-}
-
-}  // namespace
 
 void CpuprlDLG::OnTxt() {
   platform::FileDialogSpec spec;
@@ -40,7 +24,7 @@ void CpuprlDLG::WriteTextReport(const std::string& path) {
   for (int i = 0; i < m_listUnits->GetCount(); ++i) lines.push_back(m_listUnits->GetText(i));
   const std::string bytes = BuildTextReport(platform::FileDisplayTitle(path), lines);
   const FileCause cause = WriteReportFile(path, bytes);
-  if (cause != FileCause::None) ShowBox(FileErrorBox(cause, path, this));
+  if (cause != FileCause::None) ShowBox(FileErrorBox(cause, path, platform::OwnerOf(this)));
 }
 
 }  // namespace vrax

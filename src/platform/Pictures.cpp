@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <array>
+#include <optional>
 
 #include "editor/UnitPictures.h"
+#include "towers/GunKindTable.h"
 
 // The pictures live in a static library: nothing would pull their resource data into the
 // program unless it is named once (and the macro works only outside a namespace).
@@ -53,27 +55,18 @@ constexpr int UnitPositionOf(std::string_view name) {
   return -1;
 }
 
-// What each gun bitmap of the towers dialog shows: the small unit drawing on black.
+// What a gun bitmap of the towers dialog shows: the small drawing of its kind and army.
 struct GunPicture {
-  int bitmapId;
   std::string_view unit;
-  std::string_view army;
+  int armyPosition;
 };
-constexpr std::array<GunPicture, 8> kGunPictures{{
-    {137, "Howitzer", "Blue"},
-    {352, "GunMissile", "Blue"},
-    {355, "Gun", "Blue"},
-    {354, "Gatling", "Blue"},
-    {360, "Howitzer", "Red"},
-    {359, "GunMissile", "Red"},
-    {358, "Gun", "Red"},
-    {357, "Gatling", "Red"},
-}};
-static_assert([] {
-  for (const auto& g : kGunPictures)
-    if (UnitPositionOf(g.unit) < 0 || ArmyPositionOf(g.army) < 0) return false;
-  return true;
-}());
+std::optional<GunPicture> GunPictureOf(int bitmapId) {
+  for (const GunKindRow& row : GunKindTable) {
+    if (row.blueBitmap == bitmapId) return GunPicture{row.kind, gun_detail::kBlueArmyPosition};
+    if (row.redBitmap == bitmapId) return GunPicture{row.kind, gun_detail::kRedArmyPosition};
+  }
+  return std::nullopt;
+}
 
 constexpr int kBackgroundBitmap = 332;
 constexpr int kRedFlagBitmap = 333;
@@ -163,7 +156,7 @@ QImage PlainImage(const QByteArray& svg, QSize size) {
 QImage GunImage(const GunPicture& gun) {
   QImage image = Opaque({16, 16}, Qt::black);
   QPainter painter(&image);
-  painter.drawImage(0, 0, UnitImage(UnitPositionOf(gun.unit), ArmyPositionOf(gun.army), false));
+  painter.drawImage(0, 0, UnitImage(UnitPositionOf(gun.unit), gun.armyPosition, false));
   return image;
 }
 
@@ -278,8 +271,8 @@ QPixmap IconPixmap(int iconId) {
 
 QPixmap BitmapPixmap(int bitmapId) {
   const QString key = QStringLiteral("bitmap:%1").arg(bitmapId);
-  for (const GunPicture& gun : kGunPictures)
-    if (gun.bitmapId == bitmapId) return Cached(key, [gun] { return GunImage(gun); });
+  if (const auto gun = GunPictureOf(bitmapId))
+    return Cached(key, [g = *gun] { return GunImage(g); });
   switch (bitmapId) {
     case kBackgroundBitmap:
       return Cached(key, BackgroundImage);
