@@ -1,6 +1,8 @@
 // A list box with select-by-prefix and a selection signal for the user's changes only.
 #include "platform/ListBox.h"
 
+#include <QMouseEvent>
+
 namespace vrax::platform {
 namespace {
 bool StartsWithNoCase(const QString& text, const QString& prefix) {
@@ -16,6 +18,15 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     if (m_quiet == 0) emit SelChangedByUser();
   });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  const int before = GetCurSel();
+  QListWidget::mousePressEvent(event);
+  // A click on the line that is already selected chooses it again: the handlers apply it once
+  // more, as they would for a new choice (e.g. the army of a unit loaded back as Neutral).
+  if (m_quiet == 0 && before >= 0 && GetCurSel() == before && itemAt(event->pos()) == item(before))
+    emit SelChangedByUser();
 }
 
 int ListBox::AddString(const std::string& text) { return InsertString(-1, text); }

@@ -36,8 +36,12 @@ class ListBox : public QListWidget {
   int FindString(int startAfter, const std::string& prefix) const;
 
  signals:
-  // The user changed the selection (mouse or keyboard); never raised by the calls above.
+  // The user chose a line (mouse or keyboard), also a click on the line already selected;
+  // never raised by the calls above.
   void SelChangedByUser();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   int m_id = 0;

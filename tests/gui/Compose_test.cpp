@@ -217,6 +217,11 @@ TEST_F(LoadBack, ANeutralUnitLeavesTheArmySelection) {
   EXPECT_EQ(PreviewText(), "Crane");
   EXPECT_EQ(PreviewImage(), 0);  // Crane's row - 16: the placeholder picture
   EXPECT_EQ(dlg->m_strUnitData, "1001 2000 2000 0000 0400");
+
+  // Clicking the colour that is still highlighted chooses it for this unit.
+  ClickLine(dlg->m_listArmy, 1);
+  EXPECT_EQ(dlg->m_strUnitData, "1001 2000 2000 0000 0200");
+  EXPECT_EQ(PreviewImage(), UnitImageIndex(16, 1));
 }
 
 TEST_F(LoadBack, ARowWithoutUnitKindLoadsItsOwnLine) {
