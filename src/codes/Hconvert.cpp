@@ -26,9 +26,7 @@ int CHconvert::UnitIndex(std::string_view code) const {
 }
 
 std::string CHconvert::UnitCodeByName(std::string_view name) const {
-  for (const auto& row : UnitCodeTable)
-    if (row.name == name) return std::string(row.code);
-  return {};
+  return UnitCode(UnitPositionByName(name));
 }
 
 std::string CHconvert::ArmyCode(int position) const {

@@ -69,6 +69,18 @@ class CHconvert {
   std::string ArmyName(std::string_view code) const;
 };
 
+// Positions by name, for tables that name units and armies (kNoMatch when nothing matches).
+constexpr int UnitPositionByName(std::string_view name) {
+  for (std::size_t p = 0; p < UnitCodeTable.size(); ++p)
+    if (UnitCodeTable[p].name == name) return static_cast<int>(p);
+  return kNoMatch;
+}
+constexpr int ArmyPositionByName(std::string_view name) {
+  for (std::size_t a = 0; a < ArmyCodeTable.size(); ++a)
+    if (ArmyCodeTable[a].name == name) return static_cast<int>(a);
+  return kNoMatch;
+}
+
 // The name at a unit-kind position, empty outside 0..16.
 std::string UnitNameAt(int position);
 

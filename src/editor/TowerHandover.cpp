@@ -20,9 +20,7 @@ TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent)
       break;
     }
     const std::string code = hc.UnitCodeByName(tower.m_strKind);
-    // Red pictures follow the blue and green ones, 34 places further on.
-    constexpr int kRedOffset = 34;
-    const int picture = hc.UnitIndex(code) + 1 + (tower.m_strArmy == kRedArmyCode ? kRedOffset : 0);
+    const int picture = UnitImageIndex(hc.UnitIndex(code), hc.ArmyIndex(tower.m_strArmy));
     result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, picture, tower.m_strCoords});
     result.lines.push_back(code + " " + CoordToHexWord(GetCoordX(tower.m_strCoords)) + " " +
                            CoordToHexWord(GetCoordY(tower.m_strCoords)) + " 0000 " +

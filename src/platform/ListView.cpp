@@ -276,6 +276,11 @@ std::vector<int> ListView::SelectedRows() const {
   return rows;
 }
 
+int ListView::SelectionMark() const {
+  const QModelIndex current = View()->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
 bool ListView::IsSelected(int row) const {
   return row >= 0 && row < RowCount() &&
          View()->selectionModel()->isSelected(m_model->index(row, 0));

@@ -78,6 +78,9 @@ class ListView : public QWidget {
   int SelectedRow() const;
   std::vector<int> SelectedRows() const;
   bool IsSelected(int row) const;
+  // The row the last selecting click or key left its mark on (-1 before any and after the rows
+  // are deleted); a click on empty space clears the selection but keeps the mark.
+  int SelectionMark() const;
   // Programmatic selection: never reported through the click signals.
   void SelectRow(int row, bool selected = true);
   void ClearSelection();

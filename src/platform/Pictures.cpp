@@ -44,17 +44,6 @@ constexpr std::array<ArmyColours, 4> kArmyColours{{
     {"#ecc21c", "#a08210", "#fff096"},
 }};
 
-constexpr int ArmyPositionOf(std::string_view name) {
-  for (std::size_t a = 0; a < kArmyColours.size(); ++a)
-    if (ArmyCodeTable[a].name == name) return static_cast<int>(a);
-  return -1;
-}
-constexpr int UnitPositionOf(std::string_view name) {
-  for (std::size_t p = 0; p < UnitCodeTable.size(); ++p)
-    if (UnitCodeTable[p].name == name) return static_cast<int>(p);
-  return -1;
-}
-
 // What a gun bitmap of the towers dialog shows: the small drawing of its kind and army.
 struct GunPicture {
   std::string_view unit;
@@ -156,14 +145,14 @@ QImage PlainImage(const QByteArray& svg, QSize size) {
 QImage GunImage(const GunPicture& gun) {
   QImage image = Opaque({16, 16}, Qt::black);
   QPainter painter(&image);
-  painter.drawImage(0, 0, UnitImage(UnitPositionOf(gun.unit), gun.armyPosition, false));
+  painter.drawImage(0, 0, UnitImage(UnitPositionByName(gun.unit), gun.armyPosition, false));
   return image;
 }
 
 QImage FlagImage(std::string_view army, QSize size) {
   // The flags stand in the black band of the towers dialog, so they are drawn on black.
   QImage image = Opaque(size, Qt::black);
-  Paint(image, Tinted(ReadSvg(QStringLiteral("flag.svg")), ArmyPositionOf(army)),
+  Paint(image, Tinted(ReadSvg(QStringLiteral("flag.svg")), ArmyPositionByName(army)),
         QRectF(QPointF(0, 0), size));
   return image;
 }

@@ -42,13 +42,8 @@ bool IsGunKind(std::string_view kind);
 inline constexpr int kGunImageCount = 8;
 
 namespace gun_detail {
-constexpr int UnitPositionOf(std::string_view name) {
-  for (std::size_t p = 0; p < UnitCodeTable.size(); ++p)
-    if (UnitCodeTable[p].name == name) return static_cast<int>(p);
-  return -1;
-}
-constexpr int kBlueArmyPosition = 0;  // rows of ArmyCodeTable
-constexpr int kRedArmyPosition = 2;
+constexpr int kBlueArmyPosition = ArmyPositionByName("Blue");
+constexpr int kRedArmyPosition = ArmyPositionByName("Red");
 }  // namespace gun_detail
 
 // The image a gun-list item at position 0..3 shows for the army.
@@ -57,7 +52,7 @@ constexpr int GunListImage(int position, bool blue) { return (blue ? 3 : 7) - po
 // The icon ids of gun image 0..7: the unit icons of that kind and army.
 constexpr UnitIconIds GunIconIds(int image) {
   const auto row = static_cast<std::size_t>(3 - image % 4);
-  const int unit = gun_detail::UnitPositionOf(GunKindTable[row].kind);
+  const int unit = UnitPositionByName(GunKindTable[row].kind);
   const int army = image < 4 ? gun_detail::kBlueArmyPosition : gun_detail::kRedArmyPosition;
   return UnitIconTable[static_cast<std::size_t>(unit)][static_cast<std::size_t>(army)];
 }

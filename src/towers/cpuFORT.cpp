@@ -291,7 +291,8 @@ void CcpuFORT::OnMoveUp() { MoveCheckedCorners(kMoveUp); }
 
 void CcpuFORT::OnClickGunList() {
   GunClick click;
-  if (const int row = m_listGuns->SelectedRow(); row >= 0) click.gunPosition = row;
+  // The gun under the selection mark: a click on the empty band keeps the gun chosen last.
+  if (const int row = m_listGuns->SelectionMark(); row >= 0) click.gunPosition = row;
   click.blue = m_checkBlue && m_checkBlue->isChecked();
   click.checked = CornerBoxes();
   click.cornerTexts = CornerMembers();

@@ -312,6 +312,16 @@ TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
   EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, kNoGunBitmap);
 }
 
+TEST_F(TowersDialogTest, ClickOnTheEmptyBandKeepsTheGunChosenLast) {
+  ClickGun(2);  // Gun
+  const QRect last = dlg.m_listGuns->RowRect(3);
+  QTest::mouseClick(dlg.m_listGuns->Viewport(), Qt::LeftButton, {},
+                    QPoint(last.right() + 20, last.center().y()));
+  EXPECT_EQ(dlg.m_towers[0].m_strKind, "Gun");
+  EXPECT_EQ(dlg.m_towers[0].m_nBitmap, 355);
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, 355);
+}
+
 TEST_F(TowersDialogTest, SaveSelectClosesOnlyWithAGunAndAPosition) {
   Click(TowersId::SaveSelect);
   EXPECT_EQ(Captions(), (std::vector<std::string>{"No GUNS!", "The coordinates are absent!"}));
