@@ -36,9 +36,11 @@ int CSpeed_AI::DoModal() {
   // Without a parent the dialog belongs to the application's main window for the run, so it
   // opens over it (the main dialog stays on top of other windows). Only for the run: the
   // object is the caller's, never the window's.
-  QWidget* owner = parentWidget() ? nullptr : QApplication::activeModalWidget();
-  if (!owner && !parentWidget() && QApplication::activeWindow() != this)
-    owner = QApplication::activeWindow();
+  QWidget* owner = nullptr;
+  if (!parentWidget()) {
+    owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+  }
   if (owner) setParent(owner, windowFlags());
   const int result = exec();
   if (owner) setParent(nullptr, windowFlags());

@@ -4,6 +4,7 @@
 
 #include "codes/MessageProg.h"
 #include "editor/FileAccess.h"
+#include "editor/FileErrorBox.h"
 #include "editor/SpeedAITable.h"
 #include "editor/Speed_AI.h"
 #include "editor/StartGroupFile.h"
@@ -23,17 +24,7 @@ constexpr const char* kOpenErrorText =
 constexpr const char* kCompleteCaption = "Complete";
 constexpr const char* kCompleteText = "Your order is self-executing!";
 
-// The standard box of a file error: stop icon, OK, the application's title, cause and path.
-MessageBoxSpec FileErrorBox(FileCause cause, const std::string& path, QWidget* owner) {
-  MessageBoxSpec box;
-  box.text = FileCauseText(cause, path);
-  box.icon = BoxIcon::Stop;
-  box.buttons = BoxButtons::Ok;
-  box.owner = platform::OwnerOf(owner);
-  box.systemModal = false;
-  return box;
-}
-
+// The boxes Load File and Save show themselves: system-modal, owned by the main dialog.
 MessageBoxSpec OwnBox(std::string caption, std::string text, BoxIcon icon, BoxButtons buttons,
                       QWidget* owner) {
   return MessageBoxSpec{
@@ -61,7 +52,7 @@ void CpuprlDLG::OnLoadFile() {
 void CpuprlDLG::LoadStartGroupFile(const std::string& path) {
   StartGroupContents contents;
   if (const FileCause cause = LoadStartGroup(path, contents); cause != FileCause::None) {
-    ShowBox(FileErrorBox(cause, path, this));
+    ShowBox(FileErrorBox(cause, path, platform::OwnerOf(this)));
     return;
   }
   m_strAI = contents.ai;
@@ -90,7 +81,7 @@ void CpuprlDLG::OnSave() {
     if (cause == FileCause::NotFound || cause == FileCause::BadPath)
       ShowBox(OwnBox(kOpenErrorCaption, openError, BoxIcon::Stop, BoxButtons::Ok, this));
     else
-      ShowBox(FileErrorBox(cause, m_strFilePath, this));
+      ShowBox(FileErrorBox(cause, m_strFilePath, platform::OwnerOf(this)));
     return;
   }
 
@@ -120,7 +111,7 @@ void CpuprlDLG::OnSave() {
 
   if (const FileCause cause = SaveStartGroup(file, m_strAI, lines); cause != FileCause::None) {
     file.Close();
-    ShowBox(FileErrorBox(cause, m_strFilePath, this));
+    ShowBox(FileErrorBox(cause, m_strFilePath, platform::OwnerOf(this)));
     return;
   }
   // The new bytes are on the disk already; a close that complains cannot take them back.
