@@ -58,7 +58,9 @@ inline constexpr unsigned SystemMenu = 1u << 0;
 inline constexpr unsigned MinimizeBox = 1u << 1;
 inline constexpr unsigned MaximizeBox = 1u << 2;
 inline constexpr unsigned StaysOnTop = 1u << 3;  // system-modal template style
-inline constexpr unsigned Centered = 1u << 4;    // opens centred (on screen or over its owner)
+// Opens centred over its owner, or on the screen without one; Qt places modal dialogs so by
+// itself, which the tests check.
+inline constexpr unsigned Centered = 1u << 4;
 }  // namespace DialogStyle
 
 struct DialogTemplate {

@@ -316,6 +316,8 @@ struct EndCase {
   const char* name;
   std::function<void(CpuprlDLG*)> act;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class MainDialogEnds : public MainDialog, public ::testing::WithParamInterface<EndCase> {};
 

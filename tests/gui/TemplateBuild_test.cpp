@@ -59,6 +59,8 @@ struct DialogCase {
   const char* name;
   std::function<std::unique_ptr<platform::TemplateDialog>()> make;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 class BuiltDialog : public ::testing::TestWithParam<DialogCase> {};
 
