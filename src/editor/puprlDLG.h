@@ -122,7 +122,10 @@ class CpuprlDLG : public platform::TemplateDialog {
   void OnSave();
   void OnRclickLoaded();
 
-  void LoadStartGroupFile(const std::string& path);
+  // True when the file was read; on failure its box has been shown and nothing changed.
+  bool LoadStartGroupFile(const std::string& path);
+  // The Load File command; false only when a chosen file failed to load.
+  bool RunLoadFile();
   void UpdateView();
   void AddToOutput();
   std::string UnitNameByIndex(int position) const;

@@ -37,18 +37,14 @@ std::string CpuprlDLG::UnitNameByIndex(int position) const {
 }
 
 void CpuprlDLG::OnSelchangeUnitKind() {
-  const int k = m_listUnitKind->GetCurSel();
-  // A list box can lose its selection to a Ctrl+click; a line without a unit code is no line.
-  if (k < 0) return;
-  m_strUnitData = SetLineUnitCode(m_strUnitData, k);
+  // A Ctrl+click can leave no row selected: -1 names no code, and the line keeps its own.
+  m_strUnitData = SetLineUnitCode(m_strUnitData, m_listUnitKind->GetCurSel());
   UpdateView();
   Refresh();
 }
 
 void CpuprlDLG::OnSelchangeArmy() {
-  const int a = m_listArmy->GetCurSel();
-  if (a < 0) return;
-  m_strUnitData = SetLineArmyCode(m_strUnitData, a);
+  m_strUnitData = SetLineArmyCode(m_strUnitData, m_listArmy->GetCurSel());
   UpdateView();
   Refresh();
 }

@@ -33,7 +33,9 @@ MessageBoxSpec OwnBox(std::string caption, std::string text, BoxIcon icon, BoxBu
 
 }  // namespace
 
-void CpuprlDLG::OnLoadFile() {
+void CpuprlDLG::OnLoadFile() { RunLoadFile(); }
+
+bool CpuprlDLG::RunLoadFile() {
   platform::FileDialogSpec spec;
   spec.initialName = kProposedName;
   spec.defaultSuffix = kDefaultSuffix;
@@ -42,18 +44,18 @@ void CpuprlDLG::OnLoadFile() {
                   {"All Files (*.*)", {"*"}}};
   spec.selectedFilter = 0;
   const auto path = platform::ShowOpenFileDialog(this, spec);
-  if (!path) return;
+  if (!path) return true;
   // A name that is no start group's is passed over without a word.
-  if (!IsStartGroupFileName(platform::FileDisplayTitle(*path))) return;
+  if (!IsStartGroupFileName(platform::FileDisplayTitle(*path))) return true;
   m_strFilePath = *path;
-  LoadStartGroupFile(m_strFilePath);
+  return LoadStartGroupFile(m_strFilePath);
 }
 
-void CpuprlDLG::LoadStartGroupFile(const std::string& path) {
+bool CpuprlDLG::LoadStartGroupFile(const std::string& path) {
   StartGroupContents contents;
   if (const FileCause cause = LoadStartGroup(path, contents); cause != FileCause::None) {
     ShowBox(FileErrorBox(cause, path, platform::OwnerOf(this)));
-    return;
+    return false;
   }
   m_strAI = contents.ai;
   for (std::size_t k = 0; k < contents.units.size(); ++k) m_units[k] = contents.units[k];
@@ -64,6 +66,7 @@ void CpuprlDLG::LoadStartGroupFile(const std::string& path) {
     m_listLoaded->SetSubText(row, r.position);
   }
   Refresh();
+  return true;
 }
 
 void CpuprlDLG::OnSave() {
@@ -71,7 +74,8 @@ void CpuprlDLG::OnSave() {
     if (ShowBox(OwnBox({}, kAskLoadText, BoxIcon::Question, BoxButtons::YesNo, this)) !=
         BoxAnswer::Yes)
       return;
-    OnLoadFile();
+    // A file that was chosen but failed to load has had its box: the save ends there.
+    if (!RunLoadFile()) return;
   }
   const std::string openError = kOpenErrorText + m_strFilePath;
 

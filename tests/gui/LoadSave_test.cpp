@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -398,6 +399,21 @@ TEST_F(LoadSave, SaveWithoutAFileAsksFirst) {
   EXPECT_EQ(dlg->m_strFilePath, path);
   EXPECT_EQ(test::ReadBytes(path), test::SavedImage(before, {0x46, 0x28}, {kHowitzer}));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"", "Complete"}));
+}
+
+TEST_F(LoadSave, SaveEndsWhenTheFileItAskedForFailsToLoad) {
+  Compose(6, 0, "5", "26, 16");
+  const std::string missing = dir.Path("CPUPLR09.DAT");
+  boxes.answers = {BoxAnswer::Yes};
+  AnswerOpenDialog(missing);
+  SaveWith({});
+  // The question, then the load's own box; no second box from the save, nothing created.
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, missing + " was not found.");
+  EXPECT_EQ(boxes.boxes[1].icon, BoxIcon::Stop);
+  EXPECT_EQ(dlg->m_strFilePath, missing);
+  EXPECT_EQ(dialogsSeen, 0);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
 }
 
 TEST_F(LoadSave, SaveThatCannotOpenTheFileNamesTheCauseAndWritesNothing) {
