@@ -105,6 +105,16 @@ FileCause CauseOfErrno(int error) {
   }
 }
 
+FileCause LockRegularFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0 ? FileCause::None : CauseOfErrno(errno);  // EWOULDBLOCK: another holder
+}
+
 FileAccess::~FileAccess() {
   if (fd_ >= 0) ::close(fd_);
 }
@@ -141,18 +151,9 @@ FileCause FileAccess::Open(const std::string& path) {
     const int error = errno;
     return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
   }
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (const FileCause cause = LockRegularFile(fd); cause != FileCause::None) {
     ::close(fd);
-    return FileCause::NotRegularFile;
-  }
-  int locked;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const int error = errno;
-    ::close(fd);
-    return error == EWOULDBLOCK ? FileCause::SharingViolation : CauseOfErrno(error);
+    return cause;
   }
   fd_ = fd;
   return FileCause::None;

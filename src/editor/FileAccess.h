@@ -31,6 +31,10 @@ std::string FileCauseText(FileCause cause, std::string_view path);
 // The cause of an errno value from open, read, write, flock or fsync.
 FileCause CauseOfErrno(int error);
 
+// Takes an open descriptor for the tool alone: refuses anything but a regular file, and a file
+// that another holder has locked (a sharing violation). The caller closes fd on failure.
+FileCause LockRegularFile(int fd);
+
 // One open file. Move-only; closes (and so unlocks) when it goes.
 class FileAccess {
  public:

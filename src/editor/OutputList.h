@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "editor/LoadedUnit.h"
+#include "editor/PlaceholderRow.h"
 #include "editor/UnitLimit.h"
 
 namespace vrax {
-
-// The row every list view shows until its first real row.
-inline constexpr std::string_view kPlaceholderText = "Empty";
-inline constexpr std::string_view kPlaceholderXY = "00 00";
-inline constexpr int kPlaceholderImage = 0;
 
 // Command ids of the two context menus (106 is also the menu bar's "DeleteAll Output", which
 // does something else: the menus perform their picks themselves).

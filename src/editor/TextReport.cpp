@@ -78,14 +78,7 @@ FileCause WriteReportFile(const std::string& path, std::string_view bytes) {
     ::close(fd);
     return cause;
   };
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail(FileCause::NotRegularFile);
-  int locked;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0)
-    return fail(errno == EWOULDBLOCK ? FileCause::SharingViolation : CauseOfErrno(errno));
+  if (const FileCause cause = LockRegularFile(fd); cause != FileCause::None) return fail(cause);
   if (::ftruncate(fd, 0) != 0) return fail(CauseOfErrno(errno));
 
   std::size_t done = 0;

@@ -5,6 +5,7 @@
 
 #include "codes/Hconvert.h"
 #include "editor/AboutDlg.h"
+#include "editor/UnitLine.h"
 #include "editor/UnitPictures.h"
 #include "platform/Pictures.h"
 #include "res/dialog131.h"
@@ -16,7 +17,6 @@ namespace {
 // The status bar's panes: a plain one, then strings 1 and 105.
 constexpr std::array<int, 3> kIndicators{0, 1, 105};
 constexpr const char* kFirstPaneText = "фига себе";
-constexpr const char* kInitialUnitData = "0000 0000 0000 0000 0000";
 constexpr const char* kInitialXY = "000, 000";
 constexpr const char* kInitialTarget = "00";
 constexpr int kTargetLimit = 2;
@@ -107,7 +107,7 @@ bool CpuprlDLG::OnInitDialog() {
 
   m_editTarget->SetLimitText(kTargetLimit);
   m_strTarget = kInitialTarget;
-  m_strUnitData = kInitialUnitData;
+  m_strUnitData = kDefaultUnitLine;
   m_strXY = kInitialXY;
   m_strScratch.clear();
   m_editXY->SetLimitText(kXYLimit);
@@ -132,11 +132,7 @@ bool CpuprlDLG::OnInitDialog() {
   m_lvColumn = {"X,Y", kXYColumnWidth, platform::ColumnAlign::Center};
   for (auto* view : views) view->InsertColumn(m_lvColumn);
 
-  m_lvItem = {0, platform::kPlaceholderText, 0};
-  for (auto* view : views) {
-    const int row = view->InsertRow(m_lvItem);
-    view->SetSubText(row, platform::kPlaceholderSubText);
-  }
+  for (auto* view : views) view->AddPlaceholderRow();
 
   ConnectMessageMap();
   Refresh();

@@ -98,7 +98,6 @@ class CpuprlDLG : public platform::TemplateDialog {
   platform::ListViewColumn m_lvColumn;
   platform::ListView* m_listView = nullptr;    // 101, the preview
   platform::ListView* m_listLoaded = nullptr;  // 102, the loaded units
-  platform::ListViewRow m_lvItem;
   std::string m_strFilePath;
 
   // The writing direction of the data exchange: fields 1031, 1032 and 1034 show m_strXY,
@@ -127,7 +126,6 @@ class CpuprlDLG : public platform::TemplateDialog {
   // The Load File command; false only when a chosen file failed to load.
   bool RunLoadFile();
   void UpdateView();
-  void AddToOutput();
   std::string UnitNameByIndex(int position) const;
   void AddTowers();
   void WriteTextReport(const std::string& path);

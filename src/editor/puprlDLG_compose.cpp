@@ -91,13 +91,6 @@ void CpuprlDLG::UpdateView() {
   m_listView->SetSubText(0, m_strXY);
 }
 
-void CpuprlDLG::AddToOutput() {
-  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
-  OutputLists after = before;
-  AddOutputRowAtTop(after, ComposedRowOf(*this));
-  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
-}
-
 void CpuprlDLG::OnSelect() {
   // Whatever the current line holds is added as it stands; fields and selections stay, so the
   // next unit starts from this one.

@@ -89,14 +89,11 @@ void CpuprlDLG::OnSave() {
     return;
   }
 
-  const int count = m_listUnits->GetCount();
-  if (count == 0) {
+  const std::vector<std::string> lines = m_listUnits->Lines();
+  if (lines.empty()) {
     CMessageProg().MsgNoGuns();
     return;
   }
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) lines.push_back(m_listUnits->GetText(i));
 
   CSpeed_AI dlgAI;
   dlgAI.m_strInput = m_strAI;

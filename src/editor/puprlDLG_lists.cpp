@@ -11,7 +11,7 @@ OutputLists ReadOutputLists(const platform::ListView& output, const platform::Li
   OutputLists lists;
   for (int r = 0; r < output.RowCount(); ++r)
     lists.rows.push_back({output.RowText(r), output.RowSubText(r), output.RowImage(r)});
-  for (int i = 0; i < units.GetCount(); ++i) lists.lines.push_back(units.GetText(i));
+  lists.lines = units.Lines();
   lists.selectedRow = output.SelectedRow();
   lists.selectedLine = units.GetCurSel();
   return lists;

@@ -19,10 +19,7 @@ void CpuprlDLG::OnTxt() {
 }
 
 void CpuprlDLG::WriteTextReport(const std::string& path) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(m_listUnits->GetCount()));
-  for (int i = 0; i < m_listUnits->GetCount(); ++i) lines.push_back(m_listUnits->GetText(i));
-  const std::string bytes = BuildTextReport(platform::FileDisplayTitle(path), lines);
+  const std::string bytes = BuildTextReport(platform::FileDisplayTitle(path), m_listUnits->Lines());
   const FileCause cause = WriteReportFile(path, bytes);
   if (cause != FileCause::None) ShowBox(FileErrorBox(cause, path, platform::OwnerOf(this)));
 }

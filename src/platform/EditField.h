@@ -18,7 +18,6 @@ class EditField : public QLineEdit {
   void SetId(int id) { m_id = id; }
 
   void SetLimitText(int maxChars);  // 0: no limit
-  int LimitText() const { return m_limit; }
   void SetDigitsOnly(bool on) { m_digitsOnly = on; }
   bool DigitsOnly() const { return m_digitsOnly; }
 

@@ -29,6 +29,13 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     emit SelChangedByUser();
 }
 
+std::vector<std::string> ListBox::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(GetCount()));
+  for (int i = 0; i < GetCount(); ++i) lines.push_back(GetText(i));
+  return lines;
+}
+
 int ListBox::AddString(const std::string& text) { return InsertString(-1, text); }
 
 int ListBox::InsertString(int index, const std::string& text) {

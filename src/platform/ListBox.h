@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <string>
+#include <vector>
 
 namespace vrax::platform {
 
@@ -23,7 +24,8 @@ class ListBox : public QListWidget {
   int DeleteString(int index);
   void ResetContent();
   int GetCount() const;
-  std::string GetText(int index) const;  // "" outside
+  std::string GetText(int index) const;    // "" outside
+  std::vector<std::string> Lines() const;  // every line, from the top
 
   int GetCurSel() const;  // -1 without a selection
   // Programmatic: -1 clears; returns the index selected or -1. Not reported.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "editor/PlaceholderRow.h"
 #include "platform/PictureList.h"
 
 namespace vrax::platform {
@@ -302,8 +303,8 @@ void ListView::SelectRow(int row, bool selected) {
 void ListView::ClearSelection() { View()->selectionModel()->clearSelection(); }
 
 void ListView::AddPlaceholderRow() {
-  const int row = InsertRow(0, kPlaceholderText, 0);
-  SetSubText(row, kPlaceholderSubText);
+  const int row = InsertRow(0, std::string(kPlaceholderText), kPlaceholderImage);
+  SetSubText(row, std::string(kPlaceholderXY));
 }
 
 bool ListView::HasPlaceholderAtTop() const {

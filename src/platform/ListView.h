@@ -31,9 +31,6 @@ struct ListViewRow {
   int image = 0;
 };
 
-inline constexpr const char* kPlaceholderText = "Empty";
-inline constexpr const char* kPlaceholderSubText = "00 00";
-
 class ListView : public QWidget {
   Q_OBJECT
  public:

@@ -22,7 +22,6 @@ class QtBoxPresenter final : public BoxPresenter {
 
 // Core texts are UTF-8.
 inline QString FromCore(const std::string& text) { return QString::fromStdString(text); }
-inline std::string ToCore(const QString& text) { return text.toStdString(); }
 
 // The owner handle the core passes around for a widget, and back.
 inline OwnerWindow OwnerOf(QWidget* widget) { return widget; }

@@ -94,10 +94,11 @@ std::string CcpuFORT::GunKindName(int position) { return vrax::GunKindName(posit
 int CcpuFORT::GunBitmapId(int position) { return vrax::GunBitmapId(position); }
 
 void CcpuFORT::LoadGunIcons() {
+  // Drawn when the list first shows them, as the main dialog's pictures are.
   for (int i = 0; i < kGunImageCount; ++i)
-    m_imgLarge.Add(platform::IconPixmap(GunIconIds(i).large));
+    m_imgLarge.AddDeferred([i] { return platform::IconPixmap(GunIconIds(i).large); });
   for (int i = 0; i < kGunImageCount; ++i)
-    m_imgSmall.Add(platform::IconPixmap(GunIconIds(i).small));
+    m_imgSmall.AddDeferred([i] { return platform::IconPixmap(GunIconIds(i).small); });
 }
 
 void CcpuFORT::DoDataExchange(bool readBack) {
