@@ -52,8 +52,7 @@ FileCause CauseOfMissing(const std::string& path) {
 
 }  // namespace
 
-std::string FileCauseText(FileCause cause, std::string_view path) {
-  const std::string_view pattern = CauseTemplate(cause);
+std::string ReplacePathMark(std::string_view pattern, std::string_view path) {
   std::string text;
   text.reserve(pattern.size() + path.size());
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -65,6 +64,10 @@ std::string FileCauseText(FileCause cause, std::string_view path) {
     }
   }
   return text;
+}
+
+std::string FileCauseText(FileCause cause, std::string_view path) {
+  return ReplacePathMark(CauseTemplate(cause), path);
 }
 
 FileCause CauseOfErrno(int error) {
@@ -105,9 +108,15 @@ FileCause CauseOfErrno(int error) {
   }
 }
 
+FileSystemCalls& SystemCalls() {
+  static FileSystemCalls calls{::fstat, ::pwrite, ::fsync, ::ftruncate};
+  return calls;
+}
+
 FileCause LockRegularFile(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+  if (SystemCalls().fstat(fd, &st) != 0) return CauseOfErrno(errno);
+  if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -131,22 +140,36 @@ FileAccess& FileAccess::operator=(FileAccess&& other) noexcept {
   return *this;
 }
 
-FileCause FileAccess::Open(const std::string& path) {
+FileCause FileAccess::Open(const std::string& path) { return OpenWith(path, O_RDWR, false); }
+
+FileCause FileAccess::Create(const std::string& path) {
+  // No O_TRUNC: a file that someone else holds must not lose its bytes before the lock says so.
+  if (const FileCause cause = OpenWith(path, O_WRONLY | O_CREAT, true); cause != FileCause::None)
+    return cause;
+  if (const FileCause cause = Truncate(0); cause != FileCause::None) {
+    Close();
+    return cause;
+  }
+  return FileCause::None;
+}
+
+FileCause FileAccess::OpenWith(const std::string& path, int flags, bool mayCreate) {
   if (fd_ >= 0) Close();
   path_ = path;
   if (path.empty() || path.find('\0') != std::string::npos) return FileCause::BadPath;
 
-  // Look before opening: opening a device or a pipe can have effects of its own.
+  // Look before opening: opening a device or a pipe can have effects of its own (a reader at
+  // the other end of a pipe would see the end of its input when we close it).
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    const int error = errno;
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+  } else if (const int error = errno; !(mayCreate && error == ENOENT)) {
     return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
   }
-  if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
 
   // O_NONBLOCK: should the path turn into a pipe between the look and the open, the open
   // still returns at once, and the check below refuses it.
-  const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
     return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
@@ -163,7 +186,7 @@ FileCause FileAccess::Length(std::uint64_t& length) const {
   length = 0;
   if (fd_ < 0) return FileCause::IoError;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return CauseOfErrno(errno);
+  if (SystemCalls().fstat(fd_, &st) != 0) return CauseOfErrno(errno);
   length = static_cast<std::uint64_t>(st.st_size);
   return FileCause::None;
 }
@@ -197,14 +220,16 @@ FileCause FileAccess::WriteAt(std::uint64_t offset, std::span<const std::uint8_t
   std::size_t done = 0;
   FileCause cause = fd_ < 0 ? FileCause::IoError : FileCause::None;
   while (cause == FileCause::None && done < bytes.size()) {
-    const ssize_t n =
-        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    const ssize_t n = SystemCalls().pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                           static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       cause = CauseOfErrno(errno);
     } else if (n == 0) {
       cause = FileCause::IoError;
     } else {
+      // A short write goes round once more: that write either takes the rest or fails with the
+      // reason (a size limit, a full disk).
       done += static_cast<std::size_t>(n);
     }
   }
@@ -214,14 +239,15 @@ FileCause FileAccess::WriteAt(std::uint64_t offset, std::span<const std::uint8_t
 
 FileCause FileAccess::Truncate(std::uint64_t length) {
   if (fd_ < 0) return FileCause::IoError;
-  while (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
+  while (SystemCalls().ftruncate(fd_, static_cast<off_t>(length)) != 0)
     if (errno != EINTR) return CauseOfErrno(errno);
   return FileCause::None;
 }
 
 FileCause FileAccess::Sync() {
   if (fd_ < 0) return FileCause::IoError;
-  if (::fsync(fd_) != 0) return CauseOfErrno(errno);
+  while (SystemCalls().fsync(fd_) != 0)
+    if (errno != EINTR) return CauseOfErrno(errno);
   return FileCause::None;
 }
 

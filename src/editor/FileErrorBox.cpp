@@ -13,4 +13,11 @@ MessageBoxSpec FileErrorBox(FileCause cause, const std::string& path, OwnerWindo
   return box;
 }
 
+MessageBoxSpec SaveErrorBox(FileCause cause, bool restored, const std::string& path,
+                            OwnerWindow owner) {
+  MessageBoxSpec box = FileErrorBox(cause, path, owner);
+  if (!restored) box.text += "\n\n" + ReplacePathMark(kNotRestoredText, path);
+  return box;
+}
+
 }  // namespace vrax

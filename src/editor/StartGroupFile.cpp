@@ -127,30 +127,31 @@ std::array<std::uint8_t, kSaveSize> PatchedSaveRange(std::span<const std::uint8_
   return range;
 }
 
-FileCause SaveStartGroup(FileAccess& file, std::string_view aiWord,
-                         std::span<const std::string> lines) {
+SaveResult SaveStartGroup(FileAccess& file, std::string_view aiWord,
+                          std::span<const std::string> lines) {
   // The file is patched in place, so its old bytes are kept first: a failed save puts them
   // back instead of leaving half a save behind.
   std::uint64_t length = 0;
-  if (const FileCause cause = file.Length(length); cause != FileCause::None) return cause;
+  if (const FileCause cause = file.Length(length); cause != FileCause::None) return {cause};
   std::vector<std::uint8_t> original;
   if (const FileCause cause = file.ReadAt(kSaveOffset, kSaveSize, original);
       cause != FileCause::None)
-    return cause;
+    return {cause};
 
   const auto patched = PatchedSaveRange(original, aiWord, lines);
   std::size_t written = 0;
   FileCause cause = file.WriteAt(kSaveOffset, patched, &written);
   if (cause == FileCause::None) cause = file.Sync();
-  if (cause == FileCause::None) return cause;
+  if (cause == FileCause::None) return {};
 
   // Only the bytes that reached the file are put back: a write refused past some size would
-  // refuse the same place again.
+  // refuse the same place again. Every step of the undo is tried, and each must succeed for
+  // the author to be told that the file is as it was.
   const std::size_t changed = std::min(written, original.size());
-  file.WriteAt(kSaveOffset, std::span(original).first(changed));
-  if (length < kLayoutSize) file.Truncate(length);
-  file.Sync();
-  return cause;
+  bool restored = file.WriteAt(kSaveOffset, std::span(original).first(changed)) == FileCause::None;
+  if (length < kLayoutSize) restored = file.Truncate(length) == FileCause::None && restored;
+  restored = file.Sync() == FileCause::None && restored;
+  return {cause, restored};
 }
 
 }  // namespace vrax

@@ -79,11 +79,17 @@ std::array<std::uint8_t, kSaveSize> PatchedSaveRange(std::span<const std::uint8_
                                                      std::string_view aiWord,
                                                      std::span<const std::string> lines);
 
+struct SaveResult {
+  FileCause cause = FileCause::None;  // None: the new bytes are on the disk
+  // After a failure: whether the file is as it was before the save. False when putting the old
+  // bytes back (or cutting a grown file back to its length) failed as well.
+  bool restored = true;
+};
+
 // Patches an open file in place: keeps the old bytes of the range, writes the whole patched
 // range at once, waits for the disk. On any failure the old bytes are written back (and a
-// grown file is cut back to its length) and the cause is returned; None means the new bytes
-// are on the disk.
-FileCause SaveStartGroup(FileAccess& file, std::string_view aiWord,
-                         std::span<const std::string> lines);
+// grown file is cut back to its length) and the cause is returned with what the undo achieved.
+SaveResult SaveStartGroup(FileAccess& file, std::string_view aiWord,
+                          std::span<const std::string> lines);
 
 }  // namespace vrax

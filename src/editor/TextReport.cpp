@@ -2,13 +2,9 @@
 // for all lines, built as the exact bytes of the file.
 #include "editor/TextReport.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
+#include <cstdint>
+#include <span>
 
 namespace vrax {
 
@@ -65,36 +61,17 @@ std::string BuildTextReport(std::string_view fileTitle, const std::vector<std::s
 }
 
 FileCause WriteReportFile(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.find('\0') != std::string::npos) return FileCause::BadPath;
-  // No O_TRUNC: a file that someone else holds must not lose its bytes before the lock says
-  // so. O_NONBLOCK keeps a pipe at the path from making the open wait.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const int error = errno;
-    // Creating can only miss a folder on the way.
-    return error == ENOENT ? FileCause::BadPath : CauseOfErrno(error);
-  }
-  const auto fail = [fd](FileCause cause) {
-    ::close(fd);
-    return cause;
-  };
-  if (const FileCause cause = LockRegularFile(fd); cause != FileCause::None) return fail(cause);
-  if (::ftruncate(fd, 0) != 0) return fail(CauseOfErrno(errno));
-
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(CauseOfErrno(errno));
-    }
-    // A short write means the disk filled up; the next call says so. Nothing written at all
-    // would never end the loop.
-    if (n == 0) return fail(FileCause::DiskFull);
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) return CauseOfErrno(errno);
-  return FileCause::None;
+  // Held like a start-group file: a file that another holder has locked is left untouched, and
+  // a folder, a pipe or a device is refused before anything is opened.
+  FileAccess file;
+  FileCause cause = file.Create(path);
+  if (cause == FileCause::None)
+    cause = file.WriteAt(
+        0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  // Success is only reported once the bytes are on the disk.
+  if (cause == FileCause::None) cause = file.Sync();
+  const FileCause closed = file.Close();
+  return cause != FileCause::None ? cause : closed;
 }
 
 }  // namespace vrax

@@ -110,9 +110,10 @@ void CpuprlDLG::OnSave() {
     }
   }
 
-  if (const FileCause cause = SaveStartGroup(file, m_strAI, lines); cause != FileCause::None) {
+  if (const SaveResult saved = SaveStartGroup(file, m_strAI, lines);
+      saved.cause != FileCause::None) {
     file.Close();
-    ShowBox(FileErrorBox(cause, m_strFilePath, platform::OwnerOf(this)));
+    ShowBox(SaveErrorBox(saved.cause, saved.restored, m_strFilePath, platform::OwnerOf(this)));
     return;
   }
   // The new bytes are on the disk already; a close that complains cannot take them back.

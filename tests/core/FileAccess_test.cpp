@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "FaultyCalls.h"
 #include "TempFiles.h"
 
 namespace vrax {
@@ -107,6 +108,22 @@ TEST_F(FileAccessTest, RefusesWhatItMayNotOpenWithTheRightCause) {
   }
   // Opening never creates.
   EXPECT_FALSE(std::filesystem::exists(dir.Path("CPUPLR02.DAT")));
+}
+
+// The look at the opened file can fail too; that is no reason to call a regular file a folder.
+TEST_F(FileAccessTest, AFailingLookAtTheOpenFileNamesItsOwnCause) {
+  struct Case {
+    int error;
+    FileCause cause;
+  };
+  const Case cases[] = {{EIO, FileCause::IoError}, {EOVERFLOW, FileCause::TooLarge}};
+  for (const auto& c : cases) {
+    test::FaultyCalls faults;
+    faults.fstat = {1, INT_MAX, c.error};
+    FileAccess f;
+    EXPECT_EQ(f.Open(file), c.cause) << c.error;
+    EXPECT_FALSE(f.IsOpen()) << c.error;
+  }
 }
 
 TEST_F(FileAccessTest, ASecondHolderIsASharingViolation) {

@@ -7,7 +7,9 @@
 
 #include <csignal>
 
+#include "FaultyCalls.h"
 #include "TempFiles.h"
+#include "editor/ProcessStart.h"
 #include "editor/StartGroupFile.h"
 
 namespace vrax {
@@ -53,12 +55,14 @@ class SaveTest : public ::testing::Test {
     FileAccess f;
     const FileCause opened = f.Open(file);
     if (opened != FileCause::None) return opened;
-    const FileCause saved = SaveStartGroup(f, ai, lines);
+    const SaveResult saved = SaveStartGroup(f, ai, lines);
     EXPECT_EQ(f.Close(), FileCause::None);
-    return saved;
+    restored = saved.restored;
+    return saved.cause;
   }
   TempDir dir;
   std::string file = dir.Path("CPUPLR01.DAT");
+  bool restored = true;  // what the last Save said of its undo
 };
 
 const Bytes kHowitzer{0x0E, 0x01, 0xA0, 0x01, 0x00, 0x01, 0x00, 0x05, 0x01, 0x00};
@@ -132,24 +136,22 @@ TEST_F(SaveTest, AFileHeldElsewhereIsNotWritten) {
   EXPECT_EQ(test::ReadBytes(file), before);
 }
 
-// Saves in a child process whose files may not grow past limit bytes, so the write fails
-// part of the way; returns the cause the save reported.
+// Saves in a child process started the way the tool starts, whose files may not grow past
+// limit bytes, so the write fails part of the way; returns the cause the save reported.
 FileCause SaveUnderSizeLimit(const std::string& path, rlim_t limit) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit r{limit, limit};
-    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(100);
-    FileAccess f;
-    if (f.Open(path) != FileCause::None) ::_exit(101);
-    const std::vector<std::string> lines(26, kHowitzerLine);
-    ::_exit(static_cast<int>(SaveStartGroup(f, "5028", lines)));
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_LT(WEXITSTATUS(status), 100);
-  return static_cast<FileCause>(WEXITSTATUS(status));
+  const int code = test::RunStartedLikeTheTool(
+      limit,
+      [&] {
+        FileAccess f;
+        if (f.Open(path) != FileCause::None) return 101;
+        const std::vector<std::string> lines(26, kHowitzerLine);
+        const SaveResult saved = SaveStartGroup(f, "5028", lines);
+        return saved.restored ? static_cast<int>(saved.cause) : 102;
+      },
+      PrepareProcess);
+  EXPECT_GE(code, 0);
+  EXPECT_LT(code, 100);
+  return static_cast<FileCause>(code);
 }
 
 TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas) {
@@ -157,13 +159,87 @@ TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesTheFileAsItWas) {
     std::size_t size;
     rlim_t limit;
   };
-  // The limit falls inside the saved range, before it, and inside a file that must grow.
-  const Case cases[] = {{2217, 2100}, {5000, 2100}, {2217, 1000}, {2000, 2100}, {100, 2100}};
+  // The limit falls inside the saved range (2048: the first write stops short there, the next
+  // one is refused), before it, and inside a file that must grow.
+  const Case cases[] = {{2217, 2048}, {2217, 2100}, {5000, 2100},
+                        {2217, 1000}, {2000, 2100}, {100, 2100}};
   for (const auto& c : cases) {
     const Bytes before = SampleStartGroup(c.size);
     test::WriteBytes(file, before);
     EXPECT_EQ(SaveUnderSizeLimit(file, c.limit), FileCause::TooLarge) << c.size << " " << c.limit;
     EXPECT_EQ(test::ReadBytes(file), before) << c.size << " " << c.limit;
+  }
+}
+
+// Failures where the disk itself refuses: the flush, the write, and then the undo as well.
+TEST_F(SaveTest, AFailedUndoIsReportedAndASuccessfulOneLeavesTheFileAsItWas) {
+  using Fault = test::FaultyCalls::Fault;
+  struct Case {
+    const char* what;
+    std::size_t size;
+    Fault pwrite, fsync, ftruncate;
+    FileCause cause;
+    bool restored;
+  };
+  const Fault none{};
+  const Case cases[] = {
+      {"the flush fails once: the old bytes go back",
+       2217,
+       none,
+       {1, 1, EIO},
+       none,
+       FileCause::IoError,
+       true},
+      {"the flush fails, then the write-back",
+       2217,
+       {2, INT_MAX, EIO},
+       {1, 1, EIO},
+       none,
+       FileCause::IoError,
+       false},
+      {"every flush fails: the undo cannot be made sure",
+       2217,
+       none,
+       {1, INT_MAX, EIO},
+       none,
+       FileCause::IoError,
+       false},
+      {"the disk fills half-way: the old bytes go back",
+       2217,
+       {1, 2, ENOSPC, 0, 100},
+       none,
+       none,
+       FileCause::DiskFull,
+       true},
+      {"a grown file is cut back",
+       2000,
+       {1, 2, ENOSPC, 0, 100},
+       none,
+       none,
+       FileCause::DiskFull,
+       true},
+      {"a grown file cannot be cut back",
+       2000,
+       {1, 2, ENOSPC, 0, 100},
+       none,
+       {1, INT_MAX, EIO},
+       FileCause::DiskFull,
+       false},
+  };
+  for (const auto& c : cases) {
+    const Bytes before = SampleStartGroup(c.size);
+    test::WriteBytes(file, before);
+    {
+      test::FaultyCalls faults;
+      faults.pwrite = c.pwrite;
+      faults.fsync = c.fsync;
+      faults.ftruncate = c.ftruncate;
+      EXPECT_EQ(Save("5028", {kHowitzerLine}), c.cause) << c.what;
+    }
+    EXPECT_EQ(restored, c.restored) << c.what;
+    if (c.restored) {
+      EXPECT_EQ(test::ReadBytes(file), before) << c.what;
+    }
   }
 }
 

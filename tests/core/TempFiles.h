@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -176,6 +179,28 @@ class AsUnprivilegedUser {
 inline void MakeReadOnlyForAll(const std::string& folder, const std::string& file) {
   ::chmod(folder.c_str(), 0755);
   ::chmod(file.c_str(), 0444);
+}
+
+// Runs work in a child process started the way the tool starts: the signal a write past the
+// size limit raises at its default action, then the tool's own start-up, then files limited to
+// limit bytes. Returns the child's exit code, or -1 (with a failure) when a signal ended it.
+inline int RunStartedLikeTheTool(rlim_t limit, const std::function<int()>& work,
+                                 const std::function<void()>& startUp) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    startUp();
+    const rlimit r{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(100);
+    ::_exit(work());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "the process was ended by signal " << WTERMSIG(status);
+    return -1;
+  }
+  return WEXITSTATUS(status);
 }
 
 }  // namespace vrax::test

@@ -2,7 +2,9 @@
 // including the causes of the failures.
 #include "editor/TextReport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "FaultyCalls.h"
+#include "TempFiles.h"
+#include "editor/ProcessStart.h"
 
 namespace vrax {
 namespace {
@@ -136,6 +142,37 @@ TEST_F(ReportFile, FailuresNameTheirCause) {
         dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(WriteReportFile((dir_ / "r.txt").string(), "x"), FileCause::AccessDenied);
   }
+}
+
+// A reader at the other end of a pipe would see the end of its input if the writer so much as
+// opened the pipe and closed it again: the type is checked before anything is opened.
+TEST_F(ReportFile, APipeWithAReaderIsNeverOpened) {
+  const auto fifo = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(WriteReportFile(fifo.string(), "x"), FileCause::NotRegularFile);
+  pollfd p{reader, POLLIN, 0};
+  ASSERT_GE(::poll(&p, 1, 0), 0);
+  EXPECT_EQ(p.revents & POLLHUP, 0) << "a writer came and went";
+  ::close(reader);
+}
+
+// Success is only reported once the bytes are on the disk: a failing flush is a failure.
+TEST_F(ReportFile, AFailingFlushIsReported) {
+  test::FaultyCalls faults;
+  faults.fsync = {1, INT_MAX, EIO};
+  EXPECT_EQ(WriteReportFile((dir_ / "r.txt").string(), "bytes"), FileCause::IoError);
+}
+
+// Under a file-size limit the process survives the write and names the cause.
+TEST_F(ReportFile, ASizeLimitIsAFailureNotTheEndOfTheProcess) {
+  const std::string path = (dir_ / "r.txt").string();
+  const std::string bytes =
+      BuildTextReport("r.txt", std::vector<std::string>(26, "0001 1000 1000 0000 0100"));
+  const int code = test::RunStartedLikeTheTool(
+      100, [&] { return static_cast<int>(WriteReportFile(path, bytes)); }, PrepareProcess);
+  EXPECT_EQ(code, static_cast<int>(FileCause::TooLarge));
 }
 
 TEST_F(ReportFile, AFileHeldByAnotherIsLeftAlone) {

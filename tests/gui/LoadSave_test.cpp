@@ -16,6 +16,7 @@
 #include "codes/MessageProg.h"
 #include "editor/Speed_AI.h"
 #include "editor/StartGroupFile.h"
+#include "tests/core/FaultyCalls.h"
 #include "tests/core/TempFiles.h"
 #include "tests/gui/MainDialogDriver.h"
 #include "tests/gui/MainDialogState.h"
@@ -531,6 +532,25 @@ TEST_F(LoadSave, AWriteThatFailsShowsTheCauseAndLeavesTheFileAsItWas) {
   ExpectFileErrorBox(boxes.boxes[0], FileCauseText(FileCause::TooLarge, path), dlg.get());
   EXPECT_EQ(test::ReadBytes(path), before);
   EXPECT_EQ(dlg->m_strAI, "3C46");  // the word chosen stays for the next try
+}
+
+// When the old bytes cannot be put back either, the box says so beside the first cause.
+TEST_F(LoadSave, AFailedUndoIsNamedInTheBox) {
+  const Bytes before = FileWithUnits();
+  const std::string path = Write("CPUPLR01.DAT", before);
+  LoadThroughDialog(path);
+  Compose(6, 0, "5", "26, 16");
+  {
+    test::FaultyCalls faults;
+    faults.fsync = {1, INT_MAX, EIO};
+    SaveWith({ChooseLevel(3)});
+  }
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  ExpectFileErrorBox(boxes.boxes[0],
+                     "An error occurred while reading or writing " + path + ".\n\n" + path +
+                         " could not be put back as it was: it may now hold part of the new "
+                         "bytes.",
+                     dlg.get());
 }
 
 }  // namespace
