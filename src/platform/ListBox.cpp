@@ -29,6 +29,15 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     emit SelChangedByUser();
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+  const auto flags = QListWidget::selectionCommand(index, event);
+  if (!index.isValid() ||
+      flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    return QItemSelectionModel::NoUpdate;
+  return flags;
+}
+
 std::vector<std::string> ListBox::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(GetCount()));

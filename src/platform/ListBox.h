@@ -44,6 +44,10 @@ class ListBox : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // One line stays selected once the user has chosen one: Ctrl+click, Ctrl+Space and a click
+  // beside the lines never leave the list without a selection.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   int m_id = 0;

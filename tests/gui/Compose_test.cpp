@@ -59,6 +59,19 @@ TEST_F(Compose, KindColourTargetAndPositionMakeLineRowAndPreview) {
   EXPECT_EQ(Rows()[0], (OutputItem{"Howitzer", "10, 20", 41}));
 }
 
+// A Ctrl+click on the chosen kind or colour keeps it, so the row added next matches its line.
+TEST_F(Compose, CtrlClickKeepsTheChoiceAndTheRowMatchesItsLine) {
+  ClickLine(dlg->m_listUnitKind, 3);  // Gun
+  ClickLine(dlg->m_listArmy, 2);      // Red
+  ClickLine(dlg->m_listUnitKind, 3, Qt::ControlModifier);
+  ClickLine(dlg->m_listArmy, 2, Qt::ControlModifier);
+  EXPECT_EQ(dlg->m_listUnitKind->GetCurSel(), 3);
+  EXPECT_EQ(dlg->m_listArmy->GetCurSel(), 2);
+  ClickButton(MainId::Select);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"0001 0000 0000 0000 0000"}));
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "000, 000", 38}}));
+}
+
 TEST_F(Compose, SelectWhileAFieldHasTheFocusAppliesTheFieldFirst) {
   ClickLine(dlg->m_listUnitKind, 9);
   ClickLine(dlg->m_listArmy, 0);

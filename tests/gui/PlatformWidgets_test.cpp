@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <set>
 
 #include "platform/EditField.h"
@@ -82,6 +83,44 @@ TEST(ListBoxSignal, ReportsTheUsersChangesOnly) {
   EXPECT_EQ(box.GetCount(), 0);
   EXPECT_EQ(box.GetText(0), "");
   EXPECT_EQ(box.InsertString(1, "past the end"), -1);
+}
+
+// Once a line is chosen the list never goes without one, whatever the user presses.
+TEST(ListBoxSingleSelection, NoUserActionLeavesTheListWithoutASelection) {
+  struct Case {
+    const char* what;
+    std::function<void(ListBox&)> act;
+    int selected;
+  };
+  const auto click = [](ListBox& b, QPoint at, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(b.viewport(), Qt::LeftButton, mods, at);
+  };
+  const Case cases[] = {
+      {"Ctrl+click on the selected line",
+       [&](ListBox& b) { click(b, b.visualItemRect(b.item(1)).center(), Qt::ControlModifier); }, 1},
+      {"click on the selected line",
+       [&](ListBox& b) { click(b, b.visualItemRect(b.item(1)).center()); }, 1},
+      {"click below the lines",
+       [&](ListBox& b) { click(b, QPoint(10, b.visualItemRect(b.item(2)).bottom() + 30)); }, 1},
+      {"Space", [](ListBox& b) { QTest::keyClick(&b, Qt::Key_Space); }, 1},
+      {"Ctrl+Space", [](ListBox& b) { QTest::keyClick(&b, Qt::Key_Space, Qt::ControlModifier); },
+       1},
+      {"Ctrl+click on another line",
+       [&](ListBox& b) { click(b, b.visualItemRect(b.item(2)).center(), Qt::ControlModifier); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListBox box;
+    box.resize(200, 200);
+    for (const char* line : {"Blue", "Green", "Red"}) box.AddString(line);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(box.item(1)).center());
+    ASSERT_EQ(box.GetCurSel(), 1);
+    c.act(box);
+    EXPECT_EQ(box.GetCurSel(), c.selected);
+    EXPECT_EQ(box.selectedItems().size(), 1);
+  }
 }
 
 class ListViewClicks : public ::testing::Test {
