@@ -93,7 +93,7 @@ bool CpuprlDLG::OnInitDialog() {
   m_editXY = ControlAs<platform::EditField>(MainId::XY);
   m_listArmy = ControlAs<platform::ListBox>(MainId::Army);
   m_listUnitKind = ControlAs<platform::ListBox>(MainId::UnitKind);
-  Refresh();
+  DoDataExchange();
 
   AttachMenu(res::kMenu323);
 
@@ -135,7 +135,7 @@ bool CpuprlDLG::OnInitDialog() {
   for (auto* view : views) view->AddPlaceholderRow();
 
   ConnectMessageMap();
-  Refresh();
+  DoDataExchange();
   return true;
 }
 
@@ -152,7 +152,7 @@ void CpuprlDLG::LoadUnitIcons() {
       m_imgSmall.AddDeferred(icon(UnitIconTable[p][a].small));
 }
 
-void CpuprlDLG::Refresh() {
+void CpuprlDLG::DoDataExchange() {
   // Setting a field's text raises no handler: the handlers listen to focus loss and to the
   // user's own selections only.
   m_editXY->SetText(m_strXY);

@@ -100,9 +100,9 @@ class CpuprlDLG : public platform::TemplateDialog {
   platform::ListView* m_listLoaded = nullptr;  // 102, the loaded units
   std::string m_strFilePath;
 
-  // The writing direction of the data exchange: fields 1031, 1032 and 1034 show m_strXY,
-  // m_strTarget and m_strUnitData; list selections stay. Raises no handler.
-  void Refresh();
+  // The data exchange, which only ever runs in the writing direction: fields 1031, 1032 and
+  // 1034 show m_strXY, m_strTarget and m_strUnitData; list selections stay. Raises no handler.
+  void DoDataExchange();
 
   // Handlers (message map) and the operations they share.
   void OnSelchangeUnitKind();
@@ -126,6 +126,8 @@ class CpuprlDLG : public platform::TemplateDialog {
   // The Load File command; false only when a chosen file failed to load.
   bool RunLoadFile();
   void UpdateView();
+  // The Output row of the current composition, at the top; the placeholder goes first.
+  void AddToOutput();
   std::string UnitNameByIndex(int position) const;
   void AddTowers();
   void WriteTextReport(const std::string& path);

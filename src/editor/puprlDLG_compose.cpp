@@ -40,13 +40,13 @@ void CpuprlDLG::OnSelchangeUnitKind() {
   // A Ctrl+click can leave no row selected: -1 names no code, and the line keeps its own.
   m_strUnitData = SetLineUnitCode(m_strUnitData, m_listUnitKind->GetCurSel());
   UpdateView();
-  Refresh();
+  DoDataExchange();
 }
 
 void CpuprlDLG::OnSelchangeArmy() {
   m_strUnitData = SetLineArmyCode(m_strUnitData, m_listArmy->GetCurSel());
   UpdateView();
-  Refresh();
+  DoDataExchange();
 }
 
 void CpuprlDLG::OnKillfocusTarget() {
@@ -62,7 +62,7 @@ void CpuprlDLG::OnKillfocusTarget() {
     return;
   }
   m_strUnitData = result.line;
-  Refresh();
+  DoDataExchange();
 }
 
 void CpuprlDLG::OnKillfocusXY() {
@@ -78,7 +78,7 @@ void CpuprlDLG::OnKillfocusXY() {
   }
   m_strUnitData = result.line;
   UpdateView();
-  Refresh();
+  DoDataExchange();
 }
 
 void CpuprlDLG::UpdateView() {
@@ -94,14 +94,20 @@ void CpuprlDLG::UpdateView() {
 void CpuprlDLG::OnSelect() {
   // Whatever the current line holds is added as it stands; fields and selections stay, so the
   // next unit starts from this one.
-  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
-  OutputLists after = before;
-  if (!AddComposedUnit(after, m_strUnitData, ComposedRowOf(*this))) {
+  if (m_listUnits->GetCount() >= static_cast<int>(kMaxUnitLines)) {
     ShowBox(UnitLimitBox(platform::OwnerOf(this)));
     return;
   }
-  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
-  Refresh();
+  m_listUnits->InsertString(0, m_strUnitData);
+  AddToOutput();
+  DoDataExchange();
+}
+
+void CpuprlDLG::AddToOutput() {
+  if (m_listOutput->HasPlaceholderAtTop()) m_listOutput->DeleteRow(0);
+  const OutputItem row = ComposedRowOf(*this);
+  m_listOutput->InsertRow(0, row.text, row.image);
+  m_listOutput->SetSubText(0, row.xy);
 }
 
 void CpuprlDLG::OnClickOutput() {
@@ -116,7 +122,7 @@ void CpuprlDLG::OnClickOutput() {
   m_listView->InsertRow(0, load->previewText, load->previewImage);
   m_strTarget = load->target;
   m_strXY = load->xy;
-  Refresh();
+  DoDataExchange();
 }
 
 }  // namespace vrax

@@ -65,7 +65,7 @@ bool CpuprlDLG::LoadStartGroupFile(const std::string& path) {
     const int row = m_listLoaded->InsertRow(static_cast<int>(k), r.name, r.imageIndex);
     m_listLoaded->SetSubText(row, r.position);
   }
-  Refresh();
+  DoDataExchange();
   return true;
 }
 

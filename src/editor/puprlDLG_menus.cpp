@@ -36,7 +36,7 @@ void CpuprlDLG::OnRclickLoaded() {
   OutputLists after = before;
   const CopyOutcome outcome = PerformLoadedMenu(after, loaded, m_units, command);
   WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
-  Refresh();
+  DoDataExchange();
   // What fitted is copied; the author learns why the rest is not.
   if (outcome.limitReached) ShowBox(UnitLimitBox(platform::OwnerOf(this)));
 }
@@ -52,7 +52,7 @@ void CpuprlDLG::OnRclickOutput() {
   OutputLists after = before;
   PerformOutputMenu(after, command);
   WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
-  Refresh();
+  DoDataExchange();
 }
 
 void CpuprlDLG::OnDeleteAllOutput() {

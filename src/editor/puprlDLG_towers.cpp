@@ -29,7 +29,7 @@ void CpuprlDLG::AddTowers() {
   }
   // The 26 unit slots of the start-group file hold no more.
   if (handover.overLimit) ShowBox(UnitLimitBox(platform::OwnerOf(this)));
-  Refresh();
+  DoDataExchange();
 }
 
 }  // namespace vrax

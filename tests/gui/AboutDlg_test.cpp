@@ -46,7 +46,7 @@ class AboutBox : public ::testing::Test {
     dlg.m_listUnits->AddString("0E01 A000 4001 0000 0100");
     dlg.m_listArmy->SetCurSel(3);
     dlg.m_strXY = "10, 20";
-    dlg.Refresh();
+    dlg.DoDataExchange();
   }
   test::RecordingPresenter boxes;
   CpuprlDLG dlg;

@@ -252,6 +252,46 @@ TEST_F(LoadBack, ARowWithoutUnitKindLoadsItsOwnLine) {
   EXPECT_EQ(PreviewImage(), 7);
 }
 
+// Among lines of the same unit kind the clicked row's own line is the one loaded: the search
+// for the code starts at the row's index, not after it.
+TEST_F(Compose, AClickAmongEqualUnitCodesLoadsTheRowsOwnLine) {
+  MainDialogTest::Compose(3, 0, "1", "1, 1");  // Gun, Blue
+  MainDialogTest::Compose(3, 2, "2", "2, 2");  // Gun, Red
+  MainDialogTest::Compose(3, 1, "3", "3, 3");  // Gun, Green
+  ASSERT_EQ(Lines(),
+            (std::vector<std::string>{"0001 3000 3000 0003 0200", "0001 2000 2000 0002 0000",
+                                      "0001 1000 1000 0001 0100"}));
+  struct Case {
+    int row;
+    const char* line;
+    const char* xy;
+    int army;
+  };
+  const Case cases[] = {{1, "0001 2000 2000 0002 0000", "2, 2", 2},
+                        {2, "0001 1000 1000 0001 0100", "1, 1", 0},
+                        {0, "0001 3000 3000 0003 0200", "3, 3", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ClickRow(dlg->m_listOutput, c.row);
+    EXPECT_EQ(dlg->m_listUnits->GetCurSel(), c.row);
+    EXPECT_EQ(dlg->m_strUnitData, c.line);
+    EXPECT_EQ(dlg->m_editXY->Text(), c.xy);
+    EXPECT_EQ(dlg->m_listArmy->GetCurSel(), c.army);
+  }
+}
+
+// The operation "=Select=>" adds its row with: the placeholder goes, the row takes the top, and
+// the unit lines are not its business.
+TEST_F(Compose, AddToOutputPutsTheCompositionsRowOnTop) {
+  ClickLine(dlg->m_listUnitKind, 5);  // Heavy Tank
+  ClickLine(dlg->m_listArmy, 2);      // Red
+  dlg->AddToOutput();
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Heavy Tank", "000, 000", 40}}));
+  EXPECT_TRUE(Lines().empty());
+  dlg->AddToOutput();
+  EXPECT_EQ(Rows().size(), 2u);
+}
+
 TEST_F(Compose, ClicksOnThePlaceholderOrBelowTheRowsChangeNothing) {
   ClickRow(dlg->m_listOutput, 0);
   ClickRow(dlg->m_listOutput, -1);

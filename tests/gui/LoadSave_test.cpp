@@ -108,6 +108,7 @@ class LoadSave : public test::MainDialogTest {
     test::WhenModal<CSpeed_AI>([this, acts, i](CSpeed_AI* d) {
       ++dialogsSeen;
       seenWords.push_back(d->m_editValue->text().toStdString());
+      seenOwners.push_back(d->parentWidget());
       ArmDialogs(acts, i + 1);
       (*acts)[i](d);
     });
@@ -140,6 +141,7 @@ class LoadSave : public test::MainDialogTest {
   test::TempDir dir;
   int dialogsSeen = 0;
   std::vector<std::string> seenWords;
+  std::vector<QWidget*> seenOwners;
 };
 
 // ---------------------------------------------------------------- Load File
@@ -327,6 +329,8 @@ TEST_F(LoadSave, SaveWritesTheWordTheLineAndTheFixedBytes) {
   SaveWith({ChooseLevel(7)});
   EXPECT_EQ(dialogsSeen, 1);
   EXPECT_EQ(seenWords, std::vector<std::string>{"4628"});
+  // The intelligence dialog opens over the main dialog, which owns it for the run only.
+  EXPECT_EQ(seenOwners, std::vector<QWidget*>{dlg.get()});
   EXPECT_EQ(dlg->m_strAI, "5028");
   EXPECT_EQ(test::ReadBytes(path), test::SavedImage(before, {0x50, 0x28}, {kHowitzer}));
   ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -22,6 +22,9 @@ struct MenuSeen {
   std::vector<std::string> texts;
   std::vector<int> ids;
   std::vector<bool> enabled;
+  // What the editor showed while the menu was up.
+  std::string unitDataWhileOpen;
+  int unitLineWhileOpen = -1;
 };
 
 class MainDialogTest : public ::testing::Test {
@@ -89,6 +92,8 @@ class MainDialogTest : public ::testing::Test {
     bool opened = false;
     WhenPopup([&](QMenu* menu) {
       opened = true;
+      seen.unitDataWhileOpen = dlg->m_strUnitData;
+      seen.unitLineWhileOpen = dlg->m_listUnits->GetCurSel();
       QAction* pick = nullptr;
       for (QAction* a : menu->actions()) {
         seen.texts.push_back(a->text().toStdString());

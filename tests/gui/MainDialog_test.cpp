@@ -239,7 +239,7 @@ TEST_F(MainDialog, TypingIntoTheUnitDataFieldIsDroppedAtTheNextRefresh) {
   QTest::keyClick(dlg.m_editUnitData, Qt::Key_Tab);
   EXPECT_EQ(dlg.m_editUnitData->Text(), "FFFF");
   EXPECT_EQ(dlg.m_strUnitData, "0000 0000 0000 0000 0000");
-  dlg.Refresh();
+  dlg.DoDataExchange();
   EXPECT_EQ(dlg.m_editUnitData->Text(), "0000 0000 0000 0000 0000");
 }
 
@@ -250,7 +250,7 @@ TEST_F(MainDialog, RefreshShowsTheMembersAndKeepsSelections) {
   dlg.m_strXY = "10, 20";
   dlg.m_strTarget = "7";
   dlg.m_strUnitData = "0E01 A000 4001 0007 0000";
-  dlg.Refresh();
+  dlg.DoDataExchange();
   EXPECT_EQ(dlg.m_editXY->Text(), "10, 20");
   EXPECT_EQ(dlg.m_editTarget->Text(), "7");
   EXPECT_EQ(dlg.m_editUnitData->Text(), "0E01 A000 4001 0007 0000");
@@ -418,7 +418,7 @@ TEST_F(MainDialog, ItemsWithoutHandlersChangeNothing) {
   dlg.m_listUnits->SetCurSel(0);
   dlg.m_strXY = "10, 1";
   dlg.m_strFilePath = "/tmp/CPUPLR01.DAT";
-  dlg.Refresh();
+  dlg.DoDataExchange();
   dlg.m_listOutput->SelectRow(0);
   const std::vector<std::string> before = test::MainDialogState(dlg);
   for (const NothingCase& c : cases) {

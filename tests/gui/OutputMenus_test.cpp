@@ -137,7 +137,10 @@ TEST_F(OutputMenus, GrayingOnRealRows) {
 TEST_F(OutputMenus, ARightClickLoadsTheRowEvenWithoutAPick) {
   ComposeFour();
   ClickLine(dlg->m_listUnitKind, 0);
-  RightClick(dlg->m_listOutput, 2, 0);
+  const MenuSeen seen = RightClick(dlg->m_listOutput, 2, 0);
+  // Loaded before the menu shows, not after it has closed.
+  EXPECT_EQ(seen.unitDataWhileOpen, "0001 3000 3000 0002 0000");
+  EXPECT_EQ(seen.unitLineWhileOpen, 2);
   EXPECT_EQ(dlg->m_listUnitKind->GetCurSel(), 3);
   EXPECT_EQ(dlg->m_listArmy->GetCurSel(), 2);
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 2);
