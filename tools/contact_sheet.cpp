@@ -85,7 +85,10 @@ bool DrawSheets(const QString& path) {
       zoomed.Put(x + 136, y + 16, IconPixmap(UnitIconTable[p][a].small), 4);
     }
     QString name = path;
-    name.replace(QStringLiteral(".png"), QStringLiteral("-zoom-%1.png").arg(QString::fromUtf8(ArmyCodeTable[a].name.data(), static_cast<qsizetype>(ArmyCodeTable[a].name.size()))));
+    name.replace(QStringLiteral(".png"),
+                 QStringLiteral("-zoom-%1.png")
+                     .arg(QString::fromUtf8(ArmyCodeTable[a].name.data(),
+                                            static_cast<qsizetype>(ArmyCodeTable[a].name.size()))));
     if (!zoomed.Save(name)) return false;
   }
 
@@ -150,7 +153,6 @@ bool DrawSheets(const QString& path) {
   third.replace(QStringLiteral(".png"), QStringLiteral("-background.png"));
   return background.Save(third);
 }
-
 
 }  // namespace
 }  // namespace vrax

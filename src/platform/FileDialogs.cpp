@@ -2,6 +2,7 @@
 #include "platform/FileDialogs.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ std::optional<std::string> Run(QWidget* owner, const FileDialogSpec& spec,
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return QFileInfo(chosen.front()).absoluteFilePath().toStdString();
+  // The file layer takes the path in the file system's own encoding.
+  return QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath()).toStdString();
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ bool ChooseFileInDialog(QFileDialog* dialog, const std::string& path) {
   auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
   if (!name || !buttons) return false;
-  name->setText(QString::fromStdString(path));
+  name->setText(QFile::decodeName(QByteArray::fromStdString(path)));
   QPushButton* press =
       buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                       : QDialogButtonBox::Open);
@@ -67,7 +69,10 @@ bool ChooseFileInDialog(QFileDialog* dialog, const std::string& path) {
 }
 
 std::string FileDisplayTitle(const std::string& path) {
-  return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+  // The name is cut from the path's own bytes: a name that is not valid text in the file
+  // system's encoding keeps its bytes, so the start-group name check and the report see it.
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace vrax::platform

@@ -26,6 +26,7 @@ struct FileDialogSpec {
   std::string directory;  // "" keeps the current folder
 };
 
+// Paths go out and come in as bytes in the file system's encoding.
 // Open: the file need not exist. Returns the full path, or nothing when cancelled.
 std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSpec& spec);
 // Save: asks before an existing file is replaced. Returns the full path or nothing.

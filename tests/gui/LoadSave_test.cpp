@@ -175,6 +175,23 @@ TEST_F(LoadSave, TheOpenDialogAsProposedAndCancelChangesNothing) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// A folder whose name is not plain ASCII reaches the file layer as the same bytes, both ways.
+TEST_F(LoadSave, APathWithNonAsciiNamesLoadsAndSaves) {
+  const std::string folder = dir.Path("\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD1\x8B \xC3\xA9t\xC3\xA9");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const std::string path = folder + "/CPUPLR01.DAT";
+  const Bytes before = SampleStartGroup();
+  test::WriteBytes(path, before);
+  LoadThroughDialog(path);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(dlg->m_strFilePath, path);
+  Compose(6, 0, "5", "26, 16");
+  SaveWith({KeepWord});
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "Complete");
+  EXPECT_EQ(test::ReadBytes(path), test::SavedImage(before, {0x46, 0x28}, {kHowitzer}));
+}
+
 TEST_F(LoadSave, LoadingFillsTheListAndKeepsTheComposition) {
   Compose(6, 0, "5", "26, 16");
   const auto lines = Lines();

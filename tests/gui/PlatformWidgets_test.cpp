@@ -286,6 +286,18 @@ TEST(EditFieldRules, FocusLossAndPaste) {
   EXPECT_EQ(field->Text(), "");  // not all digits
 }
 
+TEST(FileDisplayTitle, IsTheNameAfterTheLastSlashByteForByte) {
+  struct Case {
+    std::string path, title;
+  };
+  const Case cases[] = {
+      {"/tmp/a/CPUPLR01.DAT", "CPUPLR01.DAT"},   {"/tmp/\xD0\x9A\xD0\xB0/r 50%.txt", "r 50%.txt"},
+      {"/tmp/CPUPLR\xE9.DAT", "CPUPLR\xE9.DAT"},  // not valid UTF-8: the bytes stay
+      {"CPUPLR02.DAT", "CPUPLR02.DAT"},          {"/", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileDisplayTitle(c.path), c.title) << c.path;
+}
+
 TEST(FileDialogsRun, WidgetDialogWithLabelsAsGivenAndTheChosenPath) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
