@@ -50,6 +50,27 @@ class TowersDialogTest : public ::testing::Test {
     auto* list = dlg.m_listGuns;
     QTest::mouseClick(list->Viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
   }
+  // A click on the black band beside the last gun, on no item.
+  void ClickEmptyBand() {
+    auto* list = dlg.m_listGuns;
+    const QRect last = list->RowRect(3);
+    QTest::mouseClick(list->Viewport(), Qt::LeftButton, {},
+                      QPoint(last.right() + 20, last.center().y()));
+  }
+  // The 16 x 16 square at a corner's picture position, as shown.
+  QImage ShownSquare(QPoint at) {
+    return dlg.ClientArea()
+        ->grab()
+        .toImage()
+        .copy(QRect(at, QSize(16, 16)))
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage BackgroundSquare(QPoint at) {
+    return platform::BitmapPixmap(332)
+        .toImage()
+        .copy(QRect(at, QSize(16, 16)))
+        .convertToFormat(QImage::Format_RGB32);
+  }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
     for (const auto& box : boxes.boxes) captions.push_back(box.caption);
@@ -297,13 +318,46 @@ TEST_F(TowersDialogTest, OnlyMouseClicksAssignGuns) {
   QTest::keyClick(dlg.m_listGuns->View(), Qt::Key_Right);
   EXPECT_EQ(dlg.m_listGuns->SelectedRow(), 2);
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "GunMissile");
+  // The keys moved the highlight, not the gun a click on the band gives.
+  ClickEmptyBand();
+  EXPECT_EQ(dlg.m_towers[0].m_strKind, "GunMissile");
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, 352);
+}
+
+// The gun list takes no tab stop: Tab goes round the template's controls only, so the list
+// never gets a current item that a later click on its empty band would assign.
+TEST_F(TowersDialogTest, TabPassesTheGunListAndTheBandThenAssignsNoGun) {
+  struct Case {
+    int from;
+    Qt::Key key;
+    int lands;
+  };
+  // RB is the last tab stop of the template, "Save Select" the first.
+  const Case cases[] = {{TowersId::CheckRB, Qt::Key_Tab, TowersId::SaveSelect},
+                        {TowersId::SaveSelect, Qt::Key_Backtab, TowersId::CheckRB}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    dlg.Control(c.from)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dlg.Control(c.from)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.Control(c.lands));
+    // A full round and more in this direction.
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      EXPECT_FALSE(dlg.m_listGuns->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+  }
+
+  ClickEmptyBand();
+  EXPECT_TRUE(dlg.m_listGuns->View()->hasFocus());  // a click does give it the focus
+  for (const auto& t : dlg.m_towers) EXPECT_EQ(t.m_strKind, "");
+  for (const auto& p : dlg.PaintedGuns()) EXPECT_EQ(p.bitmapId, kNoGunBitmap);
+  EXPECT_EQ(ShownSquare({120, 130}), BackgroundSquare({120, 130}));
 }
 
 TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
   dlg.m_listGuns->ClearSelection();
-  const QRect last = dlg.m_listGuns->RowRect(3);
-  QTest::mouseClick(dlg.m_listGuns->Viewport(), Qt::LeftButton, {},
-                    QPoint(last.right() + 20, last.center().y()));
+  ClickEmptyBand();
   ASSERT_EQ(dlg.m_listGuns->SelectedRow(), -1);
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "");
   EXPECT_EQ(dlg.m_towers[0].m_nBitmap, kNoGunBitmap);
@@ -314,9 +368,7 @@ TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
 
 TEST_F(TowersDialogTest, ClickOnTheEmptyBandKeepsTheGunChosenLast) {
   ClickGun(2);  // Gun
-  const QRect last = dlg.m_listGuns->RowRect(3);
-  QTest::mouseClick(dlg.m_listGuns->Viewport(), Qt::LeftButton, {},
-                    QPoint(last.right() + 20, last.center().y()));
+  ClickEmptyBand();
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "Gun");
   EXPECT_EQ(dlg.m_towers[0].m_nBitmap, 355);
   EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, 355);
