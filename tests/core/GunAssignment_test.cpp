@@ -84,12 +84,14 @@ TEST_F(GunAssignmentTest, NoCheckedCornerChangesNothing) {
 }
 
 // Without a marked item the records are written with no kind and a picture that names nothing,
-// for either army, and nothing is painted.
+// for either army, and the corner's picture is cleared so that none shows over a gun-less record.
 TEST_F(GunAssignmentTest, ClickWithoutMarkedItemWritesNoGun) {
   for (bool blue : {true, false}) {
     const auto result =
         AssignGun(towers, {std::nullopt, blue, {false, true, false, false}, corners, "0100"});
-    EXPECT_TRUE(result.paintings.empty());
+    ASSERT_EQ(result.paintings.size(), 1u);
+    EXPECT_EQ(result.paintings[0].corner, 1u);
+    EXPECT_EQ(result.paintings[0].bitmapId, kNoGunBitmap);
     const auto& t = result.towers[1];
     EXPECT_EQ(t.m_strKind, "");
     EXPECT_EQ(t.m_nBitmap, kNoGunBitmap);

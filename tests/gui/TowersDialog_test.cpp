@@ -366,6 +366,28 @@ TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
   EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, kNoGunBitmap);
 }
 
+// The army switch refills the list and so drops the mark: a click on the band then writes the
+// checked corner with no gun, and its picture goes with it. A clear corner keeps both.
+TEST_F(TowersDialogTest, GunlessClickAfterArmySwitchTakesThePictureAway) {
+  Click(TowersId::CheckRB);
+  ClickGun(0);  // Howitzer, blue, on LT and RB
+  const QImage howitzer =
+      platform::BitmapPixmap(137).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ShownSquare({120, 130}), howitzer);
+  Click(TowersId::CheckRB);  // clear RB
+
+  Click(TowersId::Red);
+  ClickEmptyBand();
+  EXPECT_EQ(dlg.m_towers[0].m_strKind, "");
+  EXPECT_EQ(dlg.m_towers[0].m_nBitmap, kNoGunBitmap);
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, kNoGunBitmap);
+  EXPECT_EQ(ShownSquare({120, 130}), BackgroundSquare({120, 130}));
+
+  EXPECT_EQ(dlg.m_towers[3].m_strKind, "Howitzer");
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerRB].bitmapId, 137);
+  EXPECT_EQ(ShownSquare({216, 180}), howitzer);
+}
+
 TEST_F(TowersDialogTest, ClickOnTheEmptyBandKeepsTheGunChosenLast) {
   ClickGun(2);  // Gun
   ClickEmptyBand();
