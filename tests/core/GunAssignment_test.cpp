@@ -74,6 +74,33 @@ TEST_F(GunAssignmentTest, RedArmyGivesTheRedPictureAndCode) {
   EXPECT_EQ(std::pair(result.paintings[0].x, result.paintings[0].y), std::pair(120, 180));
 }
 
+// Each corner checked alone: its record takes its place text and its picture goes to its own
+// position of the fixed plan.
+TEST_F(GunAssignmentTest, EachCornerHasItsPlaceAndPicturePosition) {
+  struct Case {
+    std::size_t corner;
+    std::string_view place;
+    int x, y;
+  };
+  const Case cases[] = {
+      {kCornerLT, "LT", 120, 130},
+      {kCornerLB, "LB", 120, 180},
+      {kCornerRT, "RT", 216, 130},
+      {kCornerRB, "RB", 216, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.place));
+    CornerChecks checked{};
+    checked[c.corner] = true;
+    const auto result = AssignGun(towers, {3, true, checked, corners, "0100"});
+    ASSERT_EQ(result.paintings.size(), 1u);
+    EXPECT_EQ(result.paintings[0].corner, c.corner);
+    EXPECT_EQ(result.paintings[0].bitmapId, 354);  // Gatling, blue
+    EXPECT_EQ(std::pair(result.paintings[0].x, result.paintings[0].y), std::pair(c.x, c.y));
+    EXPECT_EQ(result.towers[c.corner].m_strPlace, c.place);
+  }
+}
+
 TEST_F(GunAssignmentTest, NoCheckedCornerChangesNothing) {
   const auto result = AssignGun(towers, {1, true, {}, corners, "0100"});
   EXPECT_TRUE(result.paintings.empty());
