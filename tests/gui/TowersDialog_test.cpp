@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 #include "platform/EditField.h"
 #include "platform/PictureButton.h"
@@ -309,6 +310,32 @@ TEST_F(TowersDialogTest, GunClickWritesCheckedCornersAndPaintsThemToStay) {
   EXPECT_FALSE(dlg.m_checkRed->isChecked());
   for (int r = 0; r < 4; ++r) EXPECT_EQ(dlg.m_listGuns->RowImage(r), 3 - r);
   EXPECT_EQ(dlg.m_strArmy, "0100");
+}
+
+// Every army click, on either box and again on the checked one, leaves the four guns in the gun
+// table's order with that army's images, in place of the rows before.
+TEST_F(TowersDialogTest, ArmySwitchRefillsTheFourGunsWithTheArmysImages) {
+  struct Case {
+    int box;
+    std::array<int, 4> images;
+  };
+  const Case cases[] = {
+      {TowersId::Red, {7, 6, 5, 4}},
+      {TowersId::Red, {7, 6, 5, 4}},
+      {TowersId::Blue, {3, 2, 1, 0}},
+      {TowersId::Blue, {3, 2, 1, 0}},
+  };
+  const std::string names[] = {"Howitzer", "GunMissile", "Gun", "Gatling"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Click(c.box);
+    ASSERT_EQ(dlg.m_listGuns->RowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(dlg.m_listGuns->RowText(r), names[r]) << r;
+      EXPECT_EQ(dlg.m_listGuns->RowImage(r), c.images[static_cast<std::size_t>(r)]) << r;
+      EXPECT_TRUE(dlg.m_listGuns->RowShowsPicture(r)) << r;
+    }
+  }
 }
 
 TEST_F(TowersDialogTest, OnlyMouseClicksAssignGuns) {
