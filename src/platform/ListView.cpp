@@ -36,8 +36,8 @@ template <class Base>
 class ClickView : public Base {
  public:
   using Handler = std::function<void(QMouseEvent*, bool press)>;
-  explicit ClickView(Handler rightButton, Handler leftRelease)
-      : m_right(std::move(rightButton)), m_leftRelease(std::move(leftRelease)) {}
+  explicit ClickView(Handler rightButton, Handler leftButton)
+      : m_right(std::move(rightButton)), m_left(std::move(leftButton)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -46,8 +46,11 @@ class ClickView : public Base {
       event->accept();
       return;
     }
-    if (event->button() == Qt::LeftButton) m_leftDown = true;
     Base::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+      m_leftDown = true;
+      m_left(event, true);
+    }
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::RightButton) {
@@ -58,13 +61,13 @@ class ClickView : public Base {
     Base::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && m_leftDown) {
       m_leftDown = false;
-      m_leftRelease(event, false);
+      m_left(event, false);
     }
   }
   void contextMenuEvent(QContextMenuEvent* event) override { event->accept(); }
 
  private:
-  Handler m_right, m_leftRelease;
+  Handler m_right, m_left;
   bool m_leftDown = false;
 };
 
@@ -77,6 +80,7 @@ ListView::ListView(Mode mode, Selection selection, QWidget* parent)
     const int row = RowAt(event->position().toPoint());
     if (press) {
       m_pressed = Qt::RightButton;
+      MarkRow(row);
       // A press on an unselected row selects it alone; on a selected row the selection stays;
       // on no row nothing stays selected.
       if (row < 0) {
@@ -91,12 +95,16 @@ ListView::ListView(Mode mode, Selection selection, QWidget* parent)
       emit RightClicked(row);
     }
   };
-  const auto leftRelease = [this](QMouseEvent* event, bool) {
-    emit LeftClicked(RowAt(event->position().toPoint()));
+  const auto left = [this](QMouseEvent* event, bool press) {
+    const int row = RowAt(event->position().toPoint());
+    if (press)
+      MarkRow(row);
+    else
+      emit LeftClicked(row);
   };
   QAbstractItemView* view = nullptr;
   if (mode == Mode::Report) {
-    m_tree = new ClickView<QTreeView>(right, leftRelease);
+    m_tree = new ClickView<QTreeView>(right, left);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
     m_tree->setUniformRowHeights(true);
@@ -108,7 +116,7 @@ ListView::ListView(Mode mode, Selection selection, QWidget* parent)
     m_tree->setModel(m_model);
     view = m_tree;
   } else {
-    m_list = new ClickView<QListView>(right, leftRelease);
+    m_list = new ClickView<QListView>(right, left);
     m_list->setViewMode(QListView::IconMode);
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
@@ -277,9 +285,12 @@ std::vector<int> ListView::SelectedRows() const {
   return rows;
 }
 
-int ListView::SelectionMark() const {
-  const QModelIndex current = View()->currentIndex();
-  return current.isValid() ? current.row() : -1;
+int ListView::SelectionMark() const { return m_mark.isValid() ? m_mark.row() : -1; }
+
+void ListView::MarkRow(int row) {
+  // Not the view's current index: focus and arrow keys move that one, and a click beside the
+  // items must not pick up what the keyboard left there.
+  if (row >= 0) m_mark = QPersistentModelIndex(m_model->index(row, 0));
 }
 
 bool ListView::IsSelected(int row) const {

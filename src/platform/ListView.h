@@ -2,6 +2,7 @@
 // from one of two picture lists, drawn yellow on black, with the "Empty" placeholder row.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -75,8 +76,8 @@ class ListView : public QWidget {
   int SelectedRow() const;
   std::vector<int> SelectedRows() const;
   bool IsSelected(int row) const;
-  // The row the last selecting click or key left its mark on (-1 before any and after the rows
-  // are deleted); a click on empty space clears the selection but keeps the mark.
+  // The row last pressed with the mouse (-1 before any and once that row is deleted); it moves
+  // with insertions above it. A press on empty space, keys and programmatic selection keep it.
   int SelectionMark() const;
   // Programmatic selection: never reported through the click signals.
   void SelectRow(int row, bool selected = true);
@@ -105,6 +106,7 @@ class ListView : public QWidget {
  private:
   void ApplyColours();
   void SetRowPicture(int row);
+  void MarkRow(int row);
   const PictureList* ShownList() const;
 
   Mode m_mode;
@@ -117,6 +119,7 @@ class ListView : public QWidget {
   QColor m_bk, m_textBk, m_text;
   std::vector<ListViewColumn> m_columns;
   Qt::MouseButton m_pressed = Qt::NoButton;
+  QPersistentModelIndex m_mark;
 };
 
 }  // namespace vrax::platform

@@ -14,7 +14,7 @@ GunAssignment AssignGun(const TowerGroup& towers, const GunClick& click) {
           ? click.gunPosition
           : std::nullopt;
   // Without a marked item the records still take the click, but with no kind and a picture id
-  // that names no picture, so nothing is painted for them.
+  // that names no picture.
   const int bitmap =
       position ? GunBitmapId(click.blue ? *position : *position + kKinds) : kNoGunBitmap;
   const std::string kind = position ? GunKindName(*position) : std::string();
@@ -22,8 +22,9 @@ GunAssignment AssignGun(const TowerGroup& towers, const GunClick& click) {
   GunAssignment result{towers, {}};
   for (std::size_t c = 0; c < kCornerCount; ++c) {
     if (!click.checked[c]) continue;
-    if (bitmap != kNoGunBitmap)
-      result.paintings.push_back({c, bitmap, CornerTable[c].pictureX, CornerTable[c].pictureY});
+    // Every written record repaints its corner, a gun-less one with no picture, so that an
+    // earlier gun's picture never stays over a record that no longer names it.
+    result.paintings.push_back({c, bitmap, CornerTable[c].pictureX, CornerTable[c].pictureY});
     TowerGun& tower = result.towers[c];
     tower.m_strPlace = CornerTable[c].place;
     tower.m_nBitmap = bitmap;

@@ -40,13 +40,13 @@ struct GunClick {
 
 struct GunPainting {
   std::size_t corner = 0;
-  int bitmapId = kNoGunBitmap;
+  int bitmapId = kNoGunBitmap;  // kNoGunBitmap: the corner shows no picture
   int x = 0, y = 0;
 };
 
 struct GunAssignment {
   TowerGroup towers;
-  std::vector<GunPainting> paintings;  // in corner order; none for a click without a gun
+  std::vector<GunPainting> paintings;  // one per checked corner, in corner order
 };
 
 // Writes every field of the checked corners' records; the others stay as they were.

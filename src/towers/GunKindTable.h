@@ -26,7 +26,7 @@ inline constexpr std::array<GunKindRow, 4> GunKindTable{{
 }};
 
 // A picture id that names no bitmap: what GunBitmapId answers outside its range, so a record
-// written without a gun never points at a real picture and nothing gets painted for it.
+// written without a gun never points at a real picture and its corner shows none.
 inline constexpr int kNoGunBitmap = 0;
 
 // The kind at a gun-list position 0..3; empty for any other position.

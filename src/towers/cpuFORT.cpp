@@ -2,6 +2,7 @@
 // the gun list, the data exchange and the handlers that drive the corner and gun logic.
 #include "towers/cpuFORT.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -163,6 +164,10 @@ bool CcpuFORT::OnInitDialog() {
   m_listGuns->SetId(TowersId::GunList);
   m_listGuns->setObjectName(QStringLiteral("control%1").arg(TowersId::GunList));
   m_listGuns->setGeometry(kGunListRect);
+  // No tab stop: the list takes the focus only from a click, as the main dialog's run-time
+  // lists do, and Tab goes round the template's controls.
+  m_listGuns->setFocusPolicy(Qt::ClickFocus);
+  m_listGuns->View()->setFocusPolicy(Qt::ClickFocus);
   m_listGuns->SetImageLists(&m_imgLarge, &m_imgSmall);
   m_listGuns->SetBkColor(Qt::black);
   m_listGuns->SetTextBkColor(Qt::black);

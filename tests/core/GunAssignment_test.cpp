@@ -74,6 +74,33 @@ TEST_F(GunAssignmentTest, RedArmyGivesTheRedPictureAndCode) {
   EXPECT_EQ(std::pair(result.paintings[0].x, result.paintings[0].y), std::pair(120, 180));
 }
 
+// Each corner checked alone: its record takes its place text and its picture goes to its own
+// position of the fixed plan.
+TEST_F(GunAssignmentTest, EachCornerHasItsPlaceAndPicturePosition) {
+  struct Case {
+    std::size_t corner;
+    std::string_view place;
+    int x, y;
+  };
+  const Case cases[] = {
+      {kCornerLT, "LT", 120, 130},
+      {kCornerLB, "LB", 120, 180},
+      {kCornerRT, "RT", 216, 130},
+      {kCornerRB, "RB", 216, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.place));
+    CornerChecks checked{};
+    checked[c.corner] = true;
+    const auto result = AssignGun(towers, {3, true, checked, corners, "0100"});
+    ASSERT_EQ(result.paintings.size(), 1u);
+    EXPECT_EQ(result.paintings[0].corner, c.corner);
+    EXPECT_EQ(result.paintings[0].bitmapId, 354);  // Gatling, blue
+    EXPECT_EQ(std::pair(result.paintings[0].x, result.paintings[0].y), std::pair(c.x, c.y));
+    EXPECT_EQ(result.towers[c.corner].m_strPlace, c.place);
+  }
+}
+
 TEST_F(GunAssignmentTest, NoCheckedCornerChangesNothing) {
   const auto result = AssignGun(towers, {1, true, {}, corners, "0100"});
   EXPECT_TRUE(result.paintings.empty());
@@ -84,12 +111,14 @@ TEST_F(GunAssignmentTest, NoCheckedCornerChangesNothing) {
 }
 
 // Without a marked item the records are written with no kind and a picture that names nothing,
-// for either army, and nothing is painted.
+// for either army, and the corner's picture is cleared so that none shows over a gun-less record.
 TEST_F(GunAssignmentTest, ClickWithoutMarkedItemWritesNoGun) {
   for (bool blue : {true, false}) {
     const auto result =
         AssignGun(towers, {std::nullopt, blue, {false, true, false, false}, corners, "0100"});
-    EXPECT_TRUE(result.paintings.empty());
+    ASSERT_EQ(result.paintings.size(), 1u);
+    EXPECT_EQ(result.paintings[0].corner, 1u);
+    EXPECT_EQ(result.paintings[0].bitmapId, kNoGunBitmap);
     const auto& t = result.towers[1];
     EXPECT_EQ(t.m_strKind, "");
     EXPECT_EQ(t.m_nBitmap, kNoGunBitmap);

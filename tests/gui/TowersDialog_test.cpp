@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 #include "platform/EditField.h"
 #include "platform/PictureButton.h"
@@ -49,6 +50,27 @@ class TowersDialogTest : public ::testing::Test {
   void ClickGun(int row) {
     auto* list = dlg.m_listGuns;
     QTest::mouseClick(list->Viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
+  }
+  // A click on the black band beside the last gun, on no item.
+  void ClickEmptyBand() {
+    auto* list = dlg.m_listGuns;
+    const QRect last = list->RowRect(3);
+    QTest::mouseClick(list->Viewport(), Qt::LeftButton, {},
+                      QPoint(last.right() + 20, last.center().y()));
+  }
+  // The 16 x 16 square at a corner's picture position, as shown.
+  QImage ShownSquare(QPoint at) {
+    return dlg.ClientArea()
+        ->grab()
+        .toImage()
+        .copy(QRect(at, QSize(16, 16)))
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage BackgroundSquare(QPoint at) {
+    return platform::BitmapPixmap(332)
+        .toImage()
+        .copy(QRect(at, QSize(16, 16)))
+        .convertToFormat(QImage::Format_RGB32);
   }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
@@ -290,6 +312,32 @@ TEST_F(TowersDialogTest, GunClickWritesCheckedCornersAndPaintsThemToStay) {
   EXPECT_EQ(dlg.m_strArmy, "0100");
 }
 
+// Every army click, on either box and again on the checked one, leaves the four guns in the gun
+// table's order with that army's images, in place of the rows before.
+TEST_F(TowersDialogTest, ArmySwitchRefillsTheFourGunsWithTheArmysImages) {
+  struct Case {
+    int box;
+    std::array<int, 4> images;
+  };
+  const Case cases[] = {
+      {TowersId::Red, {7, 6, 5, 4}},
+      {TowersId::Red, {7, 6, 5, 4}},
+      {TowersId::Blue, {3, 2, 1, 0}},
+      {TowersId::Blue, {3, 2, 1, 0}},
+  };
+  const std::string names[] = {"Howitzer", "GunMissile", "Gun", "Gatling"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Click(c.box);
+    ASSERT_EQ(dlg.m_listGuns->RowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(dlg.m_listGuns->RowText(r), names[r]) << r;
+      EXPECT_EQ(dlg.m_listGuns->RowImage(r), c.images[static_cast<std::size_t>(r)]) << r;
+      EXPECT_TRUE(dlg.m_listGuns->RowShowsPicture(r)) << r;
+    }
+  }
+}
+
 TEST_F(TowersDialogTest, OnlyMouseClicksAssignGuns) {
   ClickGun(1);
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "GunMissile");
@@ -297,13 +345,46 @@ TEST_F(TowersDialogTest, OnlyMouseClicksAssignGuns) {
   QTest::keyClick(dlg.m_listGuns->View(), Qt::Key_Right);
   EXPECT_EQ(dlg.m_listGuns->SelectedRow(), 2);
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "GunMissile");
+  // The keys moved the highlight, not the gun a click on the band gives.
+  ClickEmptyBand();
+  EXPECT_EQ(dlg.m_towers[0].m_strKind, "GunMissile");
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, 352);
+}
+
+// The gun list takes no tab stop: Tab goes round the template's controls only, so the list
+// never gets a current item that a later click on its empty band would assign.
+TEST_F(TowersDialogTest, TabPassesTheGunListAndTheBandThenAssignsNoGun) {
+  struct Case {
+    int from;
+    Qt::Key key;
+    int lands;
+  };
+  // RB is the last tab stop of the template, "Save Select" the first.
+  const Case cases[] = {{TowersId::CheckRB, Qt::Key_Tab, TowersId::SaveSelect},
+                        {TowersId::SaveSelect, Qt::Key_Backtab, TowersId::CheckRB}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    dlg.Control(c.from)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(dlg.Control(c.from)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.Control(c.lands));
+    // A full round and more in this direction.
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      EXPECT_FALSE(dlg.m_listGuns->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+  }
+
+  ClickEmptyBand();
+  EXPECT_TRUE(dlg.m_listGuns->View()->hasFocus());  // a click does give it the focus
+  for (const auto& t : dlg.m_towers) EXPECT_EQ(t.m_strKind, "");
+  for (const auto& p : dlg.PaintedGuns()) EXPECT_EQ(p.bitmapId, kNoGunBitmap);
+  EXPECT_EQ(ShownSquare({120, 130}), BackgroundSquare({120, 130}));
 }
 
 TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
   dlg.m_listGuns->ClearSelection();
-  const QRect last = dlg.m_listGuns->RowRect(3);
-  QTest::mouseClick(dlg.m_listGuns->Viewport(), Qt::LeftButton, {},
-                    QPoint(last.right() + 20, last.center().y()));
+  ClickEmptyBand();
   ASSERT_EQ(dlg.m_listGuns->SelectedRow(), -1);
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "");
   EXPECT_EQ(dlg.m_towers[0].m_nBitmap, kNoGunBitmap);
@@ -312,11 +393,31 @@ TEST_F(TowersDialogTest, ClickWithoutMarkedItemWritesNoGunAndPaintsNothing) {
   EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, kNoGunBitmap);
 }
 
+// The army switch refills the list and so drops the mark: a click on the band then writes the
+// checked corner with no gun, and its picture goes with it. A clear corner keeps both.
+TEST_F(TowersDialogTest, GunlessClickAfterArmySwitchTakesThePictureAway) {
+  Click(TowersId::CheckRB);
+  ClickGun(0);  // Howitzer, blue, on LT and RB
+  const QImage howitzer =
+      platform::BitmapPixmap(137).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(ShownSquare({120, 130}), howitzer);
+  Click(TowersId::CheckRB);  // clear RB
+
+  Click(TowersId::Red);
+  ClickEmptyBand();
+  EXPECT_EQ(dlg.m_towers[0].m_strKind, "");
+  EXPECT_EQ(dlg.m_towers[0].m_nBitmap, kNoGunBitmap);
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, kNoGunBitmap);
+  EXPECT_EQ(ShownSquare({120, 130}), BackgroundSquare({120, 130}));
+
+  EXPECT_EQ(dlg.m_towers[3].m_strKind, "Howitzer");
+  EXPECT_EQ(dlg.PaintedGuns()[kCornerRB].bitmapId, 137);
+  EXPECT_EQ(ShownSquare({216, 180}), howitzer);
+}
+
 TEST_F(TowersDialogTest, ClickOnTheEmptyBandKeepsTheGunChosenLast) {
   ClickGun(2);  // Gun
-  const QRect last = dlg.m_listGuns->RowRect(3);
-  QTest::mouseClick(dlg.m_listGuns->Viewport(), Qt::LeftButton, {},
-                    QPoint(last.right() + 20, last.center().y()));
+  ClickEmptyBand();
   EXPECT_EQ(dlg.m_towers[0].m_strKind, "Gun");
   EXPECT_EQ(dlg.m_towers[0].m_nBitmap, 355);
   EXPECT_EQ(dlg.PaintedGuns()[kCornerLT].bitmapId, 355);
