@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/StartGroupFile.h"
+#include "editor/model/StartGroupFile.h"
 
 namespace vrax {
 namespace {

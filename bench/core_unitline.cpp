@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codes/Hconvert.h"
-#include "editor/UnitLine.h"
+#include "editor/model/UnitLine.h"
 
 namespace vrax {
 namespace {

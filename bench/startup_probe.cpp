@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "editor/puprlDLG.h"
+#include "res/Pictures.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
   QApplication app(argc, argv);
+  const vrax::res::InstalledCatalogue resources;
   FirstPaint probe;
   std::unique_ptr<QDialog> dialog;
   if (bare)

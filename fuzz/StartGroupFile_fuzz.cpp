@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "codes/Hconvert.h"
-#include "editor/StartGroupFile.h"
-#include "editor/UnitLine.h"
+#include "editor/model/StartGroupFile.h"
+#include "editor/model/UnitLine.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/DialogTemplate.h"
+#include "res/ids.h"
 
 namespace vrax::res {
 
@@ -15,32 +16,33 @@ inline constexpr unsigned kCornerField =
     Centered | AutoHScroll | ReadOnly | Border | TabStop | Transparent;
 inline constexpr unsigned kArrowButton = Notify | TabStop | Transparent;
 inline constexpr std::array<platform::ControlTemplate, 22> kControls{{
-    {1, ControlKind::PushButton, "Save Select", 172, 182, 53, 26, Default | TabStop | Transparent},
-    {2, ControlKind::PushButton, "Cancel", 8, 194, 50, 14, TabStop | Transparent},
-    {1003, ControlKind::Edit, "", 29, 68, 37, 12,
+    {TowersId::SaveSelect, ControlKind::PushButton, "Save Select", 172, 182, 53, 26,
+     Default | TabStop | Transparent},
+    {TowersId::Cancel, ControlKind::PushButton, "Cancel", 8, 194, 50, 14, TabStop | Transparent},
+    {TowersId::XY, ControlKind::Edit, "", 29, 68, 37, 12,
      Centered | AutoHScroll | Border | TabStop | Transparent},
-    {1004, ControlKind::PushButton, "Get towers gun (X, Y)", 67, 194, 97, 14,
+    {TowersId::GetTowersGun, ControlKind::PushButton, "Get towers gun (X, Y)", 67, 194, 97, 14,
      TabStop | Transparent},
-    {1005, ControlKind::Edit, "", 18, 108, 37, 12, kCornerField},
-    {1006, ControlKind::Edit, "", 19, 158, 37, 12, kCornerField},
-    {1007, ControlKind::Edit, "", 178, 109, 37, 12, kCornerField},
-    {1008, ControlKind::Edit, "", 178, 158, 37, 12, kCornerField},
-    {1011, ControlKind::OwnerDrawButton, "R", 202, 56, 19, 15, kArrowButton},
-    {1012, ControlKind::OwnerDrawButton, "L", 161, 56, 19, 15, kArrowButton},
-    {1015, ControlKind::OwnerDrawButton, "D", 181, 65, 19, 15, kArrowButton},
-    {1016, ControlKind::OwnerDrawButton, "T", 181, 46, 19, 15, kArrowButton},
+    {TowersId::LT, ControlKind::Edit, "", 18, 108, 37, 12, kCornerField},
+    {TowersId::LB, ControlKind::Edit, "", 19, 158, 37, 12, kCornerField},
+    {TowersId::RT, ControlKind::Edit, "", 178, 109, 37, 12, kCornerField},
+    {TowersId::RB, ControlKind::Edit, "", 178, 158, 37, 12, kCornerField},
+    {TowersId::Right, ControlKind::OwnerDrawButton, "R", 202, 56, 19, 15, kArrowButton},
+    {TowersId::Left, ControlKind::OwnerDrawButton, "L", 161, 56, 19, 15, kArrowButton},
+    {TowersId::Down, ControlKind::OwnerDrawButton, "D", 181, 65, 19, 15, kArrowButton},
+    {TowersId::Up, ControlKind::OwnerDrawButton, "T", 181, 46, 19, 15, kArrowButton},
     // The red box is too small to show its caption.
-    {1025, ControlKind::CheckBox, "IDB_BITMAP_RedFlag", 208, 11, 8, 8,
+    {TowersId::Red, ControlKind::CheckBox, "IDB_BITMAP_RedFlag", 208, 11, 8, 8,
      Notify | TabStop | Transparent},
-    {1026, ControlKind::CheckBox, "", 208, 29, 8, 8, Notify | Transparent},
-    {1044, ControlKind::BlackFrame, "", 0, 0, 233, 217},
-    {-1, ControlKind::Bitmap, "", 218, 3, 14, 20, Transparent, 333},
-    {-1, ControlKind::Bitmap, "", 218, 23, 13, 20, Transparent, 334},
-    {1045, ControlKind::Bitmap, "", 0, 0, 20, 20, RealSize, 332},
-    {1021, ControlKind::CheckBox, "LT", 33, 96, 23, 10, TabStop},
-    {1022, ControlKind::CheckBox, "LB", 33, 145, 23, 10, TabStop},
-    {1023, ControlKind::CheckBox, "RT", 177, 96, 23, 10, TabStop},
-    {1024, ControlKind::CheckBox, "RB", 177, 145, 23, 10, TabStop},
+    {TowersId::Blue, ControlKind::CheckBox, "", 208, 29, 8, 8, Notify | Transparent},
+    {TowersId::Frame, ControlKind::BlackFrame, "", 0, 0, 233, 217},
+    {kNoControlId, ControlKind::Bitmap, "", 218, 3, 14, 20, Transparent, PictureId::RedFlag},
+    {kNoControlId, ControlKind::Bitmap, "", 218, 23, 13, 20, Transparent, PictureId::BlueFlag},
+    {TowersId::Background, ControlKind::Bitmap, "", 0, 0, 20, 20, RealSize, PictureId::Background},
+    {TowersId::CheckLT, ControlKind::CheckBox, "LT", 33, 96, 23, 10, TabStop},
+    {TowersId::CheckLB, ControlKind::CheckBox, "LB", 33, 145, 23, 10, TabStop},
+    {TowersId::CheckRT, ControlKind::CheckBox, "RT", 177, 96, 23, 10, TabStop},
+    {TowersId::CheckRB, ControlKind::CheckBox, "RB", 177, 145, 23, 10, TabStop},
 }};
 }  // namespace dialog130
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/DialogTemplate.h"
+#include "res/ids.h"
 
 namespace vrax::res {
 
@@ -12,13 +13,14 @@ namespace dialog361 {
 using platform::ControlKind;
 using namespace platform::Style;
 inline constexpr std::array<platform::ControlTemplate, 7> kControls{{
-    {1, ControlKind::PushButton, "OK", 129, 69, 50, 14, Default | TabStop},
-    {2, ControlKind::PushButton, "Cancel", 6, 69, 50, 14, TabStop},
-    {1053, ControlKind::Edit, "", 69, 60, 40, 14, ReadOnly | Centered | Border | TabStop},
-    {-1, ControlKind::Label, "Dim-witted", 13, 13, 41, 11, Centered | Border},
-    {-1, ControlKind::Label, "Ordinarily", 70, 13, 41, 11, Centered | Border},
-    {-1, ControlKind::Label, "Intelligent", 125, 13, 41, 11, Centered | Border},
-    {1054, ControlKind::Slider, "", 22, 31, 136, 26, TicksBoth | TabStop},
+    {SpeedAIId::OK, ControlKind::PushButton, "OK", 129, 69, 50, 14, Default | TabStop},
+    {SpeedAIId::Cancel, ControlKind::PushButton, "Cancel", 6, 69, 50, 14, TabStop},
+    {SpeedAIId::Value, ControlKind::Edit, "", 69, 60, 40, 14,
+     ReadOnly | Centered | Border | TabStop},
+    {kNoControlId, ControlKind::Label, "Dim-witted", 13, 13, 41, 11, Centered | Border},
+    {kNoControlId, ControlKind::Label, "Ordinarily", 70, 13, 41, 11, Centered | Border},
+    {kNoControlId, ControlKind::Label, "Intelligent", 125, 13, 41, 11, Centered | Border},
+    {SpeedAIId::Slider, ControlKind::Slider, "", 22, 31, 136, 26, TicksBoth | TabStop},
 }};
 }  // namespace dialog361
 

@@ -4,29 +4,30 @@
 #include <array>
 
 #include "platform/MenuTemplate.h"
+#include "res/ids.h"
 
 namespace vrax::res {
 
 inline constexpr std::array<platform::MenuItemTemplate, 5> kMenu323File{{
-    {57601, "Load File"},
-    {57603, "Save"},
-    {32779, "Save As"},
+    {MainCommand::LoadFile, "Load File"},
+    {MainCommand::Save, "Save"},
+    {MainCommand::SaveAs, "Save As"},
     {0, "", true},
-    {32776, "Exit"},
+    {MainCommand::Exit, "Exit"},
 }};
 inline constexpr std::array<platform::MenuItemTemplate, 2> kMenu323Edit{{
-    {106, "DeleteAll Output"},
-    {107, "DeleteItem Output"},
+    {MainCommand::DeleteAllOutput, "DeleteAll Output"},
+    {MainCommand::DeleteItemOutput, "DeleteItem Output"},
 }};
 inline constexpr std::array<platform::MenuItemTemplate, 2> kMenu323Tools{{
-    {32777, "Convert"},
-    {32780, "Right Move Units "},
+    {MainCommand::Convert, "Convert"},
+    {MainCommand::RightMoveUnits, "Right Move Units "},
 }};
 inline constexpr std::array<platform::MenuItemTemplate, 1> kMenu323Info{{
-    {32778, "Info Load File"},
+    {MainCommand::InfoLoadFile, "Info Load File"},
 }};
 inline constexpr std::array<platform::MenuItemTemplate, 1> kMenu323Help{{
-    {32772, "About"},
+    {MainCommand::About, "About"},
 }};
 
 inline constexpr std::array<platform::MenuPopupTemplate, 5> kMenu323Popups{{

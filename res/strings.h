@@ -4,12 +4,13 @@
 #include <array>
 
 #include "platform/MenuTemplate.h"
+#include "res/ids.h"
 
 namespace vrax::res {
 
 inline constexpr std::array<platform::StringResource, 2> kStringTable{{
-    {1, "Open File"},
-    {105, "\"àãà, àãà\""},
+    {StringId::OpenFile, "Open File"},
+    {StringId::Pane2, "\"àãà, àãà\""},
 }};
 
 }  // namespace vrax::res

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "codes/Hconvert.h"
-#include "editor/UnitPictures.h"
-#include "platform/Pictures.h"
-#include "towers/GunKindTable.h"
+#include "codes/UnitPictures.h"
+#include "res/Pictures.h"
+#include "towers/model/GunKindTable.h"
 
 namespace vrax {
 namespace {
 
-using platform::ApplicationIcon;
-using platform::BitmapPixmap;
-using platform::IconPixmap;
-using platform::NamedBitmap;
+using res::ApplicationIcon;
+using res::BitmapPixmap;
+using res::IconPixmap;
+using res::NamedBitmap;
 
 std::vector<std::string> ArrowNames() {
   std::vector<std::string> names;

@@ -10,6 +10,7 @@
 #include "editor/AboutDlg.h"
 #include "editor/Speed_AI.h"
 #include "editor/puprlDLG.h"
+#include "res/Pictures.h"
 #include "towers/cpuFORT.h"
 
 namespace {
@@ -69,6 +70,7 @@ const std::vector<Shot>& Shots() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const vrax::res::InstalledCatalogue resources;
   QApplication::setApplicationName(QStringLiteral("Vrax_Tools"));
   // A fixed style keeps the pictures the same from one machine to the next.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

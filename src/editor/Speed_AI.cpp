@@ -9,7 +9,7 @@
 
 #include "codes/MessageProg.h"
 #include "codes/Numbers.h"
-#include "editor/SpeedAITable.h"
+#include "editor/model/SpeedAITable.h"
 #include "res/dialog361.h"
 
 namespace vrax {

@@ -7,17 +7,11 @@
 
 #include "platform/EditField.h"
 #include "platform/TemplateDialog.h"
+#include "res/ids.h"
 
 class QSlider;
 
 namespace vrax {
-
-namespace SpeedAIId {
-inline constexpr int OK = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Value = 1053;
-inline constexpr int Slider = 1054;
-}  // namespace SpeedAIId
 
 // The caller sets m_strInput, runs DoModal and reads m_strResult; the same object may run
 // again, each run starting afresh from m_strInput.

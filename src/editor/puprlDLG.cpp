@@ -4,10 +4,11 @@
 #include <QPushButton>
 
 #include "codes/Hconvert.h"
+#include "codes/UnitPictures.h"
 #include "editor/AboutDlg.h"
-#include "editor/UnitLine.h"
-#include "editor/UnitPictures.h"
-#include "platform/Pictures.h"
+#include "editor/model/UnitLine.h"
+#include "editor/puprlDLG_lists.h"
+#include "platform/Resources.h"
 #include "res/dialog131.h"
 #include "res/menu323.h"
 
@@ -15,7 +16,7 @@ namespace vrax {
 namespace {
 
 // The status bar's panes: a plain one, then strings 1 and 105.
-constexpr std::array<int, 3> kIndicators{0, 1, 105};
+constexpr std::array<int, 3> kIndicators{0, StringId::OpenFile, StringId::Pane2};
 constexpr const char* kFirstPaneText = "фига себе";
 constexpr const char* kInitialXY = "000, 000";
 constexpr const char* kInitialTarget = "00";
@@ -132,7 +133,7 @@ bool CpuprlDLG::OnInitDialog() {
   m_lvColumn = {"X,Y", kXYColumnWidth, platform::ColumnAlign::Center};
   for (auto* view : views) view->InsertColumn(m_lvColumn);
 
-  for (auto* view : views) view->AddPlaceholderRow();
+  for (auto* view : views) AddPlaceholderRow(*view);
 
   ConnectMessageMap();
   DoDataExchange();

@@ -5,50 +5,17 @@
 #include <array>
 #include <string>
 
-#include "editor/LoadedUnit.h"
+#include "editor/model/LoadedUnit.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/PictureList.h"
 #include "platform/StatusBar.h"
 #include "platform/TemplateDialog.h"
-#include "towers/TowerGun.h"
+#include "res/ids.h"
+#include "towers/model/TowerGun.h"
 
 namespace vrax {
-
-// Control ids of template 131 and of the two list views made at run time.
-namespace MainId {
-inline constexpr int OK = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int UnitKind = 1029;
-inline constexpr int TowersGun = 1030;
-inline constexpr int XY = 1031;
-inline constexpr int Target = 1032;
-inline constexpr int Army = 1033;
-inline constexpr int UnitData = 1034;
-inline constexpr int Select = 1035;
-inline constexpr int Option = 1036;
-inline constexpr int Units = 1038;
-inline constexpr int Txt = 1039;
-inline constexpr int Output = 1041;
-inline constexpr int OutputLabel = 1043;
-inline constexpr int PreviewList = 101;
-inline constexpr int LoadedList = 102;
-}  // namespace MainId
-
-// Command ids of menu 323.
-namespace MainCommand {
-inline constexpr int LoadFile = 57601;
-inline constexpr int Save = 57603;
-inline constexpr int SaveAs = 32779;
-inline constexpr int Exit = 32776;
-inline constexpr int DeleteAllOutput = 106;
-inline constexpr int DeleteItemOutput = 107;
-inline constexpr int Convert = 32777;
-inline constexpr int RightMoveUnits = 32780;
-inline constexpr int InfoLoadFile = 32778;
-inline constexpr int About = 32772;
-}  // namespace MainCommand
 
 // The handlers and the GUI tests reach the members directly.
 class CpuprlDLG : public platform::TemplateDialog {

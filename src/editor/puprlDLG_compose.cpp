@@ -2,8 +2,8 @@
 // fields, the preview, "=Select=>" and loading an Output row back into the editor.
 #include "codes/Hconvert.h"
 #include "codes/MessageProg.h"
-#include "editor/OutputList.h"
-#include "editor/UnitLine.h"
+#include "editor/model/OutputList.h"
+#include "editor/model/UnitLine.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
 #include "platform/QtMessageBox.h"
@@ -104,7 +104,7 @@ void CpuprlDLG::OnSelect() {
 }
 
 void CpuprlDLG::AddToOutput() {
-  if (m_listOutput->HasPlaceholderAtTop()) m_listOutput->DeleteRow(0);
+  if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
   const OutputItem row = ComposedRowOf(*this);
   m_listOutput->InsertRow(0, row.text, row.image);
   m_listOutput->SetSubText(0, row.xy);

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "codes/MessageProg.h"
-#include "editor/FileAccess.h"
-#include "editor/FileErrorBox.h"
-#include "editor/SpeedAITable.h"
 #include "editor/Speed_AI.h"
-#include "editor/StartGroupFile.h"
+#include "editor/model/FileAccess.h"
+#include "editor/model/FileErrorBox.h"
+#include "editor/model/SpeedAITable.h"
+#include "editor/model/StartGroupFile.h"
 #include "editor/puprlDLG.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtMessageBox.h"

@@ -38,6 +38,15 @@ void WriteOutputLists(const OutputLists& before, const OutputLists& after,
   if (after.selectedLine != units.GetCurSel()) units.SetCurSel(after.selectedLine);
 }
 
+void AddPlaceholderRow(platform::ListView& view) {
+  const int row = view.InsertRow(0, std::string(kPlaceholderText), kPlaceholderImage);
+  view.SetSubText(row, std::string(kPlaceholderXY));
+}
+
+bool HasPlaceholderAtTop(const platform::ListView& view) {
+  return view.RowCount() > 0 && view.RowText(0) == kPlaceholderText;
+}
+
 std::vector<LoadedListRow> ReadLoadedRows(const platform::ListView& loaded) {
   std::vector<LoadedListRow> rows;
   for (int r = 0; r < loaded.RowCount(); ++r)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "editor/OutputList.h"
+#include "editor/model/OutputList.h"
 
 namespace vrax {
 
@@ -19,6 +19,12 @@ OutputLists ReadOutputLists(const platform::ListView& output, const platform::Li
 // and no change is reported as the user's.
 void WriteOutputLists(const OutputLists& before, const OutputLists& after,
                       platform::ListView& output, platform::ListBox& units);
+
+// Row 0 "Empty", "00 00", picture 0, not selected: what a list view shows until its first
+// real row.
+void AddPlaceholderRow(platform::ListView& view);
+// Row 0 reads exactly "Empty".
+bool HasPlaceholderAtTop(const platform::ListView& view);
 
 // The loaded-units list view as its menu sees it.
 std::vector<LoadedListRow> ReadLoadedRows(const platform::ListView& loaded);

@@ -2,7 +2,7 @@
 // bar's "DeleteAll Output": copying, deleting and reordering units in both lists.
 #include <optional>
 
-#include "editor/OutputList.h"
+#include "editor/model/OutputList.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
 #include "platform/PopupMenu.h"

@@ -1,7 +1,7 @@
 // The main dialog's ".TXT" button: the save dialog for the text report, and the writing of
 // the report with the file-error box when the file cannot take it.
-#include "editor/FileErrorBox.h"
-#include "editor/TextReport.h"
+#include "editor/model/FileErrorBox.h"
+#include "editor/model/TextReport.h"
 #include "editor/puprlDLG.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtMessageBox.h"

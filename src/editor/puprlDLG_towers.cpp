@@ -1,7 +1,8 @@
 // The main dialog's "Towers Gun": runs the towers-gun dialog and adds the towers it hands back
 // to the Output list and the unit-line list.
-#include "editor/TowerHandover.h"
+#include "editor/model/TowerHandover.h"
 #include "editor/puprlDLG.h"
+#include "editor/puprlDLG_lists.h"
 #include "platform/QtMessageBox.h"
 #include "towers/cpuFORT.h"
 
@@ -18,7 +19,7 @@ void CpuprlDLG::OnTowersGun() {
 }
 
 void CpuprlDLG::AddTowers() {
-  if (m_listOutput->HasPlaceholderAtTop()) m_listOutput->DeleteRow(0);
+  if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
   const TowerHandover handover = HandOverTowers(m_towers, m_listUnits->GetCount());
   for (std::size_t i = 0; i < handover.rows.size(); ++i) {
     const TowerRow& row = handover.rows[i];

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "editor/PlaceholderRow.h"
 #include "platform/PictureList.h"
 
 namespace vrax::platform {
@@ -312,15 +311,6 @@ void ListView::SelectRow(int row, bool selected) {
 }
 
 void ListView::ClearSelection() { View()->selectionModel()->clearSelection(); }
-
-void ListView::AddPlaceholderRow() {
-  const int row = InsertRow(0, std::string(kPlaceholderText), kPlaceholderImage);
-  SetSubText(row, std::string(kPlaceholderXY));
-}
-
-bool ListView::HasPlaceholderAtTop() const {
-  return RowCount() > 0 && RowText(0) == kPlaceholderText;
-}
 
 QRect ListView::RowRect(int row) const {
   if (row < 0 || row >= RowCount()) return {};

@@ -83,11 +83,6 @@ class ListView : public QWidget {
   void SelectRow(int row, bool selected = true);
   void ClearSelection();
 
-  // Row 0 "Empty", "00 00", picture 0, not selected.
-  void AddPlaceholderRow();
-  // Row 0 reads exactly "Empty".
-  bool HasPlaceholderAtTop() const;
-
   // For tests and event filters: the inner view, its viewport and a row's rectangle in
   // viewport coordinates (empty outside).
   QAbstractItemView* View() const;

@@ -27,7 +27,4 @@ struct StringResource {
   std::string_view text;  // UTF-8
 };
 
-// The string of the tool's string table with that id; "" for an unknown id.
-std::string_view LoadStringResource(int id);
-
 }  // namespace vrax::platform

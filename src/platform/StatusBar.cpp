@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "platform/MenuTemplate.h"
+#include "platform/Resources.h"
 
 namespace vrax::platform {
 

@@ -14,7 +14,7 @@
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/PictureButton.h"
-#include "platform/Pictures.h"
+#include "platform/Resources.h"
 
 namespace vrax::platform {
 namespace {

@@ -11,8 +11,8 @@
 #include "codes/MessageProg.h"
 #include "platform/EditField.h"
 #include "platform/PictureButton.h"
-#include "platform/Pictures.h"
 #include "platform/QtMessageBox.h"
+#include "platform/Resources.h"
 #include "res/dialog130.h"
 
 namespace vrax {

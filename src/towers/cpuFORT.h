@@ -8,9 +8,10 @@
 #include "platform/ListView.h"
 #include "platform/PictureList.h"
 #include "platform/TemplateDialog.h"
-#include "towers/GunAssignment.h"
-#include "towers/TowerCorners.h"
-#include "towers/TowerGroup.h"
+#include "res/ids.h"
+#include "towers/model/GunAssignment.h"
+#include "towers/model/TowerCorners.h"
+#include "towers/model/TowerGroup.h"
 
 class QCheckBox;
 class QPushButton;
@@ -21,31 +22,6 @@ namespace platform {
 class EditField;
 class PictureButton;
 }  // namespace platform
-
-// Control ids of template 130 and of the gun list made at the opening.
-namespace TowersId {
-inline constexpr int SaveSelect = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int XY = 1003;
-inline constexpr int GetTowersGun = 1004;
-inline constexpr int LT = 1005;
-inline constexpr int LB = 1006;
-inline constexpr int RT = 1007;
-inline constexpr int RB = 1008;
-inline constexpr int Right = 1011;
-inline constexpr int Left = 1012;
-inline constexpr int Down = 1015;
-inline constexpr int Up = 1016;
-inline constexpr int CheckLT = 1021;
-inline constexpr int CheckLB = 1022;
-inline constexpr int CheckRT = 1023;
-inline constexpr int CheckRB = 1024;
-inline constexpr int Red = 1025;
-inline constexpr int Blue = 1026;
-inline constexpr int Frame = 1044;
-inline constexpr int Background = 1045;
-inline constexpr int GunList = 101;
-}  // namespace TowersId
 
 class GunPlan;
 

@@ -1,0 +1,275 @@
+// The Output list and the unit-line list as plain data, with every operation that composes,
+// copies, deletes, reorders or loads back their units, and the graying of their menus.
+#include "editor/model/OutputList.h"
+
+#include <algorithm>
+
+#include "codes/Hconvert.h"
+#include "editor/model/UnitLine.h"
+
+namespace vrax {
+
+namespace {
+
+int Size(const auto& container) { return static_cast<int>(container.size()); }
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool BeginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (Lower(text[i]) != Lower(prefix[i])) return false;
+  return true;
+}
+
+// Inserting before or at a selected entry pushes the selection down with its entry; erasing the
+// selected entry leaves none selected.
+void ShiftOnInsert(int& selected, int at) {
+  if (selected >= at) ++selected;
+}
+void ShiftOnErase(int& selected, int at) {
+  if (selected == at)
+    selected = -1;
+  else if (selected > at)
+    --selected;
+}
+
+void InsertRow(OutputLists& lists, int at, OutputItem row) {
+  lists.rows.insert(lists.rows.begin() + at, std::move(row));
+  ShiftOnInsert(lists.selectedRow, at);
+}
+void EraseRow(OutputLists& lists, int at) {
+  lists.rows.erase(lists.rows.begin() + at);
+  ShiftOnErase(lists.selectedRow, at);
+}
+void InsertLine(OutputLists& lists, int at, std::string line) {
+  lists.lines.insert(lists.lines.begin() + at, std::move(line));
+  ShiftOnInsert(lists.selectedLine, at);
+}
+void EraseLine(OutputLists& lists, int at) {
+  lists.lines.erase(lists.lines.begin() + at);
+  ShiftOnErase(lists.selectedLine, at);
+}
+
+bool HasIndex(const auto& container, int index) { return index >= 0 && index < Size(container); }
+
+bool RowIsPlaceholder(const OutputLists& lists, int r) {
+  return HasIndex(lists.rows, r) &&
+         lists.rows[static_cast<std::size_t>(r)].text == kPlaceholderText;
+}
+
+bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_view xy) {
+  if (lists.lines.size() >= kMaxUnitLines) return false;
+  lists.rows.push_back(RowOfLoadedUnit(unit, xy));
+  lists.lines.push_back(LineOfLoadedUnit(unit));
+  return true;
+}
+
+OutputItem RowOfSnapshot(const OutputRow& snapshot) {
+  return {snapshot.m_strName, snapshot.m_strXY, snapshot.m_nImage};
+}
+
+// Line p has just arrived at its new place. The list box's search starts below it and wraps, so
+// the moved line is reached last and an equal line elsewhere wins; that is the behaviour
+// authors know, so it stays.
+void ReselectMovedLine(OutputLists& lists, int p) {
+  lists.selectedLine =
+      FindLineByPrefix(lists.lines, p + 1, lists.lines[static_cast<std::size_t>(p)]);
+}
+
+void MoveRowUp(OutputLists& lists, int r) {
+  const OutputRow moved = SnapshotRow(lists, r);
+  InsertRow(lists, r - 1, RowOfSnapshot(moved));
+  EraseRow(lists, r + 1);
+  if (HasIndex(lists.lines, r)) {
+    std::swap(lists.lines[static_cast<std::size_t>(r - 1)],
+              lists.lines[static_cast<std::size_t>(r)]);
+    ReselectMovedLine(lists, r - 1);
+  }
+  lists.selectedRow = -1;
+}
+
+void MoveRowDown(OutputLists& lists, int r) {
+  const std::array<OutputRow, 2> pair{SnapshotRow(lists, r), SnapshotRow(lists, r + 1)};
+  EraseRow(lists, r + 1);
+  EraseRow(lists, r);
+  InsertRow(lists, r, RowOfSnapshot(pair[1]));
+  InsertRow(lists, r + 1, RowOfSnapshot(pair[0]));
+  if (HasIndex(lists.lines, r + 1)) {
+    std::swap(lists.lines[static_cast<std::size_t>(r)],
+              lists.lines[static_cast<std::size_t>(r + 1)]);
+    ReselectMovedLine(lists, r + 1);
+  }
+  lists.selectedRow = -1;
+}
+
+}  // namespace
+
+bool StartsWithPlaceholder(const std::vector<OutputItem>& rows) {
+  return !rows.empty() && rows.front().text == kPlaceholderText;
+}
+
+int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_view prefix) {
+  const int n = Size(lines);
+  if (n == 0) return -1;
+  if (start < 0 || start >= n) start = 0;
+  for (int step = 0; step < n; ++step) {
+    const int i = (start + step) % n;
+    if (BeginsWithIgnoringCase(lines[static_cast<std::size_t>(i)], prefix)) return i;
+  }
+  return -1;
+}
+
+OutputItem ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy) {
+  return {std::string(kindText), std::string(xy), UnitImageIndex(kindRow, armyRow)};
+}
+
+bool AddComposedUnit(OutputLists& lists, std::string line, OutputItem row) {
+  if (lists.lines.size() >= kMaxUnitLines) return false;
+  InsertLine(lists, 0, std::move(line));
+  AddOutputRowAtTop(lists, std::move(row));
+  return true;
+}
+
+void AddOutputRowAtTop(OutputLists& lists, OutputItem row) {
+  if (StartsWithPlaceholder(lists.rows)) EraseRow(lists, 0);
+  InsertRow(lists, 0, std::move(row));
+}
+
+std::string LineOfLoadedUnit(const LoadedUnit& unit) {
+  return unit.m_strCode + ' ' + unit.m_strXWord + ' ' + unit.m_strYWord + ' ' +
+         unit.m_strTargetWord + ' ' + unit.m_strArmy;
+}
+
+OutputItem RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {
+  const CHconvert hc;
+  const int p = hc.UnitIndex(unit.m_strCode);
+  return {UnitNameAt(p), std::string(xy), UnitImageIndex(p, hc.ArmyIndex(unit.m_strArmy))};
+}
+
+std::array<bool, 2> LoadedMenuEnabled(const std::vector<LoadedListRow>& loaded) {
+  const bool placeholder = !loaded.empty() && loaded.front().text == kPlaceholderText;
+  const bool anySelected =
+      std::any_of(loaded.begin(), loaded.end(), [](const LoadedListRow& r) { return r.selected; });
+  return {!placeholder && anySelected, !placeholder};
+}
+
+std::array<bool, 4> OutputMenuEnabled(const OutputLists& lists) {
+  const int r = lists.selectedRow;
+  const bool placeholder = StartsWithPlaceholder(lists.rows);
+  const bool rowUsable = !placeholder && HasIndex(lists.rows, r) && !RowIsPlaceholder(lists, r);
+  const bool movable = rowUsable && lists.rows.size() != 1;
+  return {!placeholder, rowUsable, movable && r != 0, movable && r != Size(lists.rows) - 1};
+}
+
+CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRow>& loaded,
+                              std::span<const LoadedUnit> units, std::optional<int> command) {
+  const auto enabled = LoadedMenuEnabled(loaded);
+  if (StartsWithPlaceholder(lists.rows)) {
+    lists.rows.clear();
+    lists.selectedRow = -1;
+  }
+  std::vector<int> which;
+  if (command == kCmdMoveUnit && enabled[0]) {
+    for (int k = Size(loaded) - 1; k >= 0; --k)
+      if (loaded[static_cast<std::size_t>(k)].selected) {
+        which.push_back(k);
+        break;
+      }
+  } else if (command == kCmdMoveAll && enabled[1]) {
+    for (int k = 0; k < Size(loaded); ++k) which.push_back(k);
+  }
+  CopyOutcome outcome;
+  for (const int k : which) {
+    // A row without its unit (more rows than loaded units) has nothing to copy.
+    if (!HasIndex(units, k)) continue;
+    const auto i = static_cast<std::size_t>(k);
+    if (!AppendLoadedUnit(lists, units[i], loaded[i].xy)) {
+      outcome.limitReached = true;
+      break;
+    }
+    ++outcome.copied;
+  }
+  return outcome;
+}
+
+void PerformOutputMenu(OutputLists& lists, std::optional<int> command) {
+  if (!command) return;
+  const auto enabled = OutputMenuEnabled(lists);
+  const int r = lists.selectedRow;
+  switch (*command) {
+    case kCmdDeleteAll:
+      if (!enabled[0]) return;
+      lists.rows.clear();
+      lists.lines.clear();
+      lists.selectedRow = -1;
+      lists.selectedLine = -1;
+      return;
+    case kCmdDeleteUnit:
+      if (!enabled[1]) return;
+      EraseRow(lists, r);
+      if (HasIndex(lists.lines, r)) EraseLine(lists, r);
+      return;
+    case kCmdMoveUp:
+      if (enabled[2]) MoveRowUp(lists, r);
+      return;
+    case kCmdMoveDown:
+      if (enabled[3]) MoveRowDown(lists, r);
+      return;
+    default:
+      return;
+  }
+}
+
+OutputRow SnapshotRow(const OutputLists& lists, int r) {
+  OutputRow snapshot;
+  if (HasIndex(lists.rows, r)) {
+    snapshot.m_strName = lists.rows[static_cast<std::size_t>(r)].text;
+    snapshot.m_strXY = lists.rows[static_cast<std::size_t>(r)].xy;
+  }
+  const std::string_view line =
+      HasIndex(lists.lines, r) ? std::string_view(lists.lines[static_cast<std::size_t>(r)]) : "";
+  const CHconvert hc;
+  snapshot.m_nArmy = hc.ArmyIndex(line.substr(line.size() < 4 ? 0 : line.size() - 4));
+  snapshot.m_nUnit = hc.UnitIndex(line.substr(0, 4)) + 1;
+  snapshot.m_nImage = snapshot.m_nUnit + 17 * snapshot.m_nArmy;
+  return snapshot;
+}
+
+void DeleteAllOutputRows(OutputLists& lists) {
+  lists.rows.clear();
+  lists.selectedRow = -1;
+}
+
+std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
+  const int i = lists.selectedRow;
+  if (!HasIndex(lists.rows, i) || RowIsPlaceholder(lists, i)) return std::nullopt;
+  const CHconvert hc;
+  const std::string& name = lists.rows[static_cast<std::size_t>(i)].text;
+  const std::string code = hc.UnitCodeByName(name);
+
+  OutputRowLoad load;
+  load.line = code.empty() ? -1 : FindLineByPrefix(lists.lines, i, code);
+  if (load.line >= 0) {
+    load.unitKindRow = hc.UnitIndex(code);
+  } else {
+    if (!HasIndex(lists.lines, i)) return std::nullopt;
+    load.line = i;
+    load.unitKindRow =
+        std::max(-1, hc.UnitIndex(LineGroup(lists.lines[static_cast<std::size_t>(i)], 0)));
+  }
+  load.unitData = lists.lines[static_cast<std::size_t>(load.line)];
+
+  // Only the four colours of the army list can be selected; Neutral and unknown codes leave
+  // the list as it is and count as no row.
+  const int army = hc.ArmyIndex(LineGroup(load.unitData, 4));
+  load.armyRow = (army >= 0 && army < 4) ? army : -1;
+
+  load.previewText = name;
+  load.previewImage = UnitImageIndex(load.unitKindRow, load.armyRow);
+  load.target = LineToTargetText(load.unitData);
+  load.xy = LineToCoordText(load.unitData);
+  return load;
+}
+
+}  // namespace vrax

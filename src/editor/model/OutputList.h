@@ -1,0 +1,135 @@
+// The Output list and the unit-line list as plain data, with every operation that composes,
+// copies, deletes, reorders or loads back their units, and the graying of their menus.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/model/LoadedUnit.h"
+#include "editor/model/PlaceholderRow.h"
+#include "editor/model/UnitLimit.h"
+#include "res/ids.h"
+
+namespace vrax {
+
+struct MenuItemSpec {
+  std::string_view text;
+  int id;
+};
+inline constexpr std::array<MenuItemSpec, 2> kLoadedMenuItems{{
+    {"Move Unit", kCmdMoveUnit},
+    {"Move All", kCmdMoveAll},
+}};
+inline constexpr std::array<MenuItemSpec, 4> kOutputMenuItems{{
+    {"Delete All", kCmdDeleteAll},
+    {"Delete Unit", kCmdDeleteUnit},
+    {"Move unit UP", kCmdMoveUp},
+    {"Move unit DOWN", kCmdMoveDown},
+}};
+
+// One row of the Output list view: text (column "Unit"), sub-item (column "X,Y"), picture.
+struct OutputItem {
+  std::string text;
+  std::string xy;
+  int image = -1;
+  bool operator==(const OutputItem&) const = default;
+};
+
+// The Output list view and the unit-line list box side by side; row i and line i describe the
+// same unit. A selection is an index, -1 for none; inserting and erasing move it as the
+// controls do.
+struct OutputLists {
+  std::vector<OutputItem> rows;
+  std::vector<std::string> lines;
+  int selectedRow = -1;
+  int selectedLine = -1;
+};
+
+// One row of the loaded-units list view as its menu sees it.
+struct LoadedListRow {
+  std::string text;
+  std::string xy;
+  bool selected = false;
+};
+
+// A snapshot of one Output row, taken to rebuild it at another place.
+struct OutputRow {
+  std::string m_strName;
+  std::string m_strXY;
+  int m_nArmy = 0;
+  int m_nImage = 0;
+  int m_nUnit = 0;
+};
+
+// Whether row 0 is the "Empty" placeholder (the text compared exactly, case included).
+bool StartsWithPlaceholder(const std::vector<OutputItem>& rows);
+
+// The first line, from start to the end and then from the top, whose text begins with prefix,
+// letters compared without regard to case; -1 when none does.
+int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_view prefix);
+
+// The row of a composition: the unit-kind row's text and the picture of the two lists' rows (-1
+// for a list without selection enters the index unchanged).
+OutputItem ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy);
+
+// Puts line and row at the top of both lists, dropping the placeholder first. False, and
+// nothing changed, when the unit-line list is full.
+bool AddComposedUnit(OutputLists& lists, std::string line, OutputItem row);
+// The Output half alone: the placeholder goes, the row takes place 0.
+void AddOutputRowAtTop(OutputLists& lists, OutputItem row);
+
+// A loaded unit as a unit line (its five words joined by blanks) and as an Output row (its name,
+// the given "X, Y" text of its loaded-units row, its picture).
+std::string LineOfLoadedUnit(const LoadedUnit& unit);
+OutputItem RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy);
+
+// Enabled state of the items of kLoadedMenuItems / kOutputMenuItems, in their order.
+std::array<bool, 2> LoadedMenuEnabled(const std::vector<LoadedListRow>& loaded);
+std::array<bool, 4> OutputMenuEnabled(const OutputLists& lists);
+
+struct CopyOutcome {
+  int copied = 0;
+  // Some unit was not copied because the unit-line list was full: show the limit box.
+  bool limitReached = false;
+};
+
+// What the loaded-units menu does once it has closed, with the picked command or none: the
+// Output list's placeholder goes whatever was picked, then "Move Unit" copies the last selected
+// row's unit and "Move All" every row's unit to the end of both lists, as long as they fit.
+// units[k] is the unit of loaded row k. A grayed command does nothing.
+CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRow>& loaded,
+                              std::span<const LoadedUnit> units, std::optional<int> command);
+
+// What the Output menu does with the picked command on the selected row. A grayed command does
+// nothing.
+void PerformOutputMenu(OutputLists& lists, std::optional<int> command);
+
+// The snapshot of row r, its picture computed from line r.
+OutputRow SnapshotRow(const OutputLists& lists, int r);
+
+// The menu bar's "DeleteAll Output": the Output rows go, the unit lines stay.
+void DeleteAllOutputRows(OutputLists& lists);
+
+// What a click on the selected Output row loads back into the editor.
+struct OutputRowLoad {
+  int line = -1;         // the unit line loaded; it becomes selected
+  std::string unitData;  // its text: the new current line
+  int unitKindRow = -1;  // the unit-kind row to select; -1 leaves the selection as it is
+  int armyRow = -1;      // the army row to select; -1 leaves the selection as it is
+  std::string previewText;
+  int previewImage = -1;
+  std::string target;
+  std::string xy;
+};
+
+// Nothing without a selected row or on the placeholder. The line is the first one, from the
+// row's own index and then from the top, that begins with the code of the row's unit kind. A row
+// without such a line (a tower row names no unit kind) loads its own line and selects the
+// unit-kind row of that line's code; nothing when that line does not exist either.
+std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists);
+
+}  // namespace vrax

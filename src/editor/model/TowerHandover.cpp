@@ -1,0 +1,32 @@
+// The tower hand-over: records to Output rows and unit lines.
+#include "editor/model/TowerHandover.h"
+
+#include "codes/CoordText.h"
+#include "codes/Hconvert.h"
+#include "editor/model/UnitLine.h"
+#include "towers/model/GunAssignment.h"
+#include "towers/model/GunKindTable.h"
+
+namespace vrax {
+
+TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent) {
+  const CHconvert hc;
+  const std::size_t room = linesPresent < kMaxUnitLines ? kMaxUnitLines - linesPresent : 0;
+  TowerHandover result;
+  for (const auto& tower : towers) {
+    if (!IsGunKind(tower.m_strKind) || !HasPosition(tower.m_strCoords)) continue;
+    if (result.lines.size() == room) {
+      result.overLimit = true;
+      break;
+    }
+    const std::string code = hc.UnitCodeByName(tower.m_strKind);
+    const int picture = UnitImageIndex(hc.UnitIndex(code), hc.ArmyIndex(tower.m_strArmy));
+    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, picture, tower.m_strCoords});
+    result.lines.push_back(code + " " + CoordToHexWord(GetCoordX(tower.m_strCoords)) + " " +
+                           CoordToHexWord(GetCoordY(tower.m_strCoords)) + " 0000 " +
+                           tower.m_strArmy);
+  }
+  return result;
+}
+
+}  // namespace vrax

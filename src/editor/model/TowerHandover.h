@@ -1,0 +1,30 @@
+// The towers of a closed towers-gun dialog as units of the main dialog: the Output rows and the
+// unit lines to append, within the 26 unit slots of the start-group file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "editor/model/UnitLimit.h"
+#include "towers/model/TowerGroup.h"
+
+namespace vrax {
+
+struct TowerRow {
+  std::string text;    // place-kind, e.g. "LT-Howitzer"
+  int picture;         // index in the main dialog's picture lists
+  std::string coords;  // the record's position text as stored, for column "X,Y"
+};
+
+struct TowerHandover {
+  std::vector<TowerRow> rows;      // to append to the Output list, row i with line i
+  std::vector<std::string> lines;  // to append to the unit-line list
+  bool overLimit = false;          // usable towers were left out: show UnitLimitBox
+};
+
+// Every record with a gun kind and a position, in record order, as far as the unit-line list
+// (holding linesPresent lines) has room.
+TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent);
+
+}  // namespace vrax

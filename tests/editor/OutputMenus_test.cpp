@@ -1,0 +1,271 @@
+// The context menus of the loaded-units list and the Output list, picked in the real popup on
+// real rows, and the menu bar's "DeleteAll Output".
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "support/MainDialogDriver.h"
+
+namespace vrax {
+namespace {
+
+using test::MainDialogTest;
+using test::MenuSeen;
+
+const std::vector<LoadedUnit> kThreeLoaded{
+    {"0A01", "A000", "1000", "0003", "0100"},  // Gatling, Blue, 10, 1
+    {"0001", "2000", "3000", "0000", "0000"},  // Gun, Red, 2, 3
+    {"0E01", "5000", "A001", "0001", "0300"},  // Howitzer, Yellow, 5, 26
+};
+
+std::string LineOf(const LoadedUnit& u) { return LineOfLoadedUnit(u); }
+
+class OutputMenus : public MainDialogTest {
+ protected:
+  // Four composed units, newest first: rows and lines 0..3 are Crane, Jeep, Gun, Howitzer.
+  void ComposeFour() {
+    Compose(6, 3, "1", "4, 4");   // Howitzer, Yellow
+    Compose(3, 2, "2", "3, 3");   // Gun, Red
+    Compose(7, 1, "3", "2, 2");   // Jeep, Green
+    Compose(16, 0, "4", "1, 1");  // Crane, Blue
+    ASSERT_EQ(Lines().size(), 4u);
+  }
+};
+
+TEST_F(OutputMenus, ItemsAndIdsOfBothMenus) {
+  const MenuSeen loaded = RightClick(dlg->m_listLoaded, 0, 0);
+  EXPECT_EQ(loaded.texts, (std::vector<std::string>{"Move Unit", "Move All"}));
+  EXPECT_EQ(loaded.ids, (std::vector<int>{112, 113}));
+  const MenuSeen output = RightClick(dlg->m_listOutput, -1, 0);
+  EXPECT_EQ(output.texts, (std::vector<std::string>{"Delete All", "Delete Unit", "Move unit UP",
+                                                    "Move unit DOWN"}));
+  EXPECT_EQ(output.ids, (std::vector<int>{106, 107, 114, 115}));
+}
+
+TEST_F(OutputMenus, AtStartTheLoadedMenuIsGrayedAndClosingItDropsTheOutputPlaceholder) {
+  const MenuSeen seen = RightClick(dlg->m_listLoaded, 0, 0);
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(dlg->m_listLoaded->RowText(0), "Empty");
+  EXPECT_EQ(dlg->m_listView->RowText(0), "Empty");
+  // The Output menu at start: everything grayed while "Empty" stands there ... and now it has
+  // gone, "Delete All" is offered.
+  EXPECT_EQ(RightClick(dlg->m_listOutput, -1, 0).enabled,
+            (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(OutputMenus, TheOutputMenuOnThePlaceholderIsAllGrayed) {
+  EXPECT_EQ(RightClick(dlg->m_listOutput, 0, 0).enabled,
+            (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(OutputMenus, MoveUnitCopiesTheLastSelectedLoadedRow) {
+  ShowLoadedUnits(kThreeLoaded);
+  ClickRow(dlg->m_listLoaded, 0);
+  ClickRow(dlg->m_listLoaded, 2, Qt::ControlModifier);
+  // A right press on a selected row keeps the selection of both.
+  const MenuSeen seen = RightClick(dlg->m_listLoaded, 0, kCmdMoveUnit);
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Howitzer", "5, 26", 58}}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{LineOf(kThreeLoaded[2])}));
+}
+
+TEST_F(OutputMenus, MoveUnitOfALightTank) {
+  ShowLoadedUnits({{"0701", "A000", "0001", "0003", "0100"}});
+  RightClick(dlg->m_listLoaded, 0, kCmdMoveUnit);
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Light Tank", "10, 16", 10}}));
+  EXPECT_TRUE(dlg->m_listOutput->RowShowsPicture(0));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"0701 A000 0001 0003 0100"}));
+}
+
+TEST_F(OutputMenus, MoveAllAppendsBehindWhatIsThereAndAgain) {
+  Compose(3, 0, "0", "1, 1");
+  Compose(7, 0, "0", "2, 2");
+  ShowLoadedUnits(kThreeLoaded);
+  RightClick(dlg->m_listLoaded, 1, kCmdMoveAll);
+  ASSERT_EQ(Lines().size(), 5u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(Lines()[2 + k], LineOf(kThreeLoaded[k]));
+    EXPECT_EQ(Rows()[2 + k].text, dlg->m_listLoaded->RowText(static_cast<int>(k)));
+    EXPECT_EQ(Rows()[2 + k].xy, dlg->m_listLoaded->RowSubText(static_cast<int>(k)));
+  }
+  RightClick(dlg->m_listLoaded, -1, kCmdMoveAll);
+  EXPECT_EQ(Lines().size(), 8u);
+  EXPECT_EQ(Lines()[7], LineOf(kThreeLoaded[2]));
+  EXPECT_EQ(Rows().size(), 8u);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(OutputMenus, MoveAllStopsAtTwentySixLinesWithTheLimitBox) {
+  for (int n = 0; n < 24; ++n) ClickButton(MainId::Select);
+  ShowLoadedUnits(kThreeLoaded);
+  RightClick(dlg->m_listLoaded, 0, kCmdMoveAll);
+  EXPECT_EQ(Lines().size(), 26u);
+  EXPECT_EQ(Rows().size(), 26u);
+  EXPECT_EQ(Lines()[25], LineOf(kThreeLoaded[1]));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Превышено максимальное количество юнитов на карте!");
+  EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::None);
+  EXPECT_EQ(boxes.boxes[0].owner, static_cast<OwnerWindow>(dlg.get()));
+  EXPECT_FALSE(boxes.boxes[0].systemModal);
+}
+
+TEST_F(OutputMenus, AfterALoadWithoutUnitsMoveAllAddsNothing) {
+  ShowLoadedUnits({});
+  ClickButton(MainId::Select);
+  const MenuSeen seen = RightClick(dlg->m_listLoaded, -1, kCmdMoveAll);
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(OutputMenus, GrayingOnRealRows) {
+  Compose(3, 0, "0", "1, 1");
+  EXPECT_EQ(RightClick(dlg->m_listOutput, 0, 0).enabled,
+            (std::vector<bool>{true, true, false, false}));
+  Compose(7, 0, "0", "2, 2");
+  Compose(9, 0, "0", "3, 3");
+  EXPECT_EQ(RightClick(dlg->m_listOutput, 0, 0).enabled,
+            (std::vector<bool>{true, true, false, true}));
+  EXPECT_EQ(RightClick(dlg->m_listOutput, 1, 0).enabled,
+            (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(RightClick(dlg->m_listOutput, 2, 0).enabled,
+            (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(OutputMenus, ARightClickLoadsTheRowEvenWithoutAPick) {
+  ComposeFour();
+  ClickLine(dlg->m_listUnitKind, 0);
+  const MenuSeen seen = RightClick(dlg->m_listOutput, 2, 0);
+  // Loaded before the menu shows, not after it has closed.
+  EXPECT_EQ(seen.unitDataWhileOpen, "0001 3000 3000 0002 0000");
+  EXPECT_EQ(seen.unitLineWhileOpen, 2);
+  EXPECT_EQ(dlg->m_listUnitKind->GetCurSel(), 3);
+  EXPECT_EQ(dlg->m_listArmy->GetCurSel(), 2);
+  EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 2);
+  EXPECT_EQ(dlg->m_editXY->Text(), "3, 3");
+  EXPECT_EQ(dlg->m_editTarget->Text(), "2");
+  EXPECT_EQ(dlg->m_listView->RowText(0), "Gun");
+  EXPECT_EQ(Lines().size(), 4u);
+}
+
+TEST_F(OutputMenus, ARightClickBelowTheRowsOffersOnlyDeleteAllAndLoadsNothing) {
+  ComposeFour();
+  const std::string line = dlg->m_strUnitData;
+  ClickRow(dlg->m_listOutput, 1);
+  ClickLine(dlg->m_listArmy, 3);
+  const std::string composed = dlg->m_strUnitData;
+  const MenuSeen seen = RightClick(dlg->m_listOutput, -1, 0);
+  EXPECT_EQ(seen.enabled, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+  EXPECT_EQ(dlg->m_strUnitData, composed);
+  EXPECT_NE(composed, line);
+}
+
+TEST_F(OutputMenus, DeleteAllEmptiesBothListsForGood) {
+  ComposeFour();
+  RightClick(dlg->m_listOutput, 1, kCmdDeleteAll);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(RightClick(dlg->m_listOutput, -1, 0).enabled,
+            (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(OutputMenus, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
+  ComposeFour();
+  const auto rows = Rows();
+  const auto lines = Lines();
+  RightClick(dlg->m_listOutput, 2, kCmdDeleteUnit);
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{rows[0], rows[1], rows[3]}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{lines[0], lines[1], lines[3]}));
+}
+
+TEST_F(OutputMenus, MoveUpExchangesRowsAndLinesAndSelectsTheMovedLine) {
+  ComposeFour();
+  const auto rows = Rows();
+  const auto lines = Lines();
+  RightClick(dlg->m_listOutput, 2, kCmdMoveUp);
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{rows[0], rows[2], rows[1], rows[3]}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{lines[0], lines[2], lines[1], lines[3]}));
+  EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+  EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 1);
+}
+
+TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
+  Compose(7, 0, "0", "2, 2");  // line 3 after the next three
+  Compose(3, 0, "0", "1, 1");
+  Compose(7, 0, "0", "2, 2");  // line 1, equal to line 3
+  Compose(3, 0, "0", "5, 5");
+  const auto lines = Lines();
+  ASSERT_EQ(lines[1], lines[3]);
+  RightClick(dlg->m_listOutput, 1, kCmdMoveDown);
+  EXPECT_EQ(Lines()[2], lines[1]);
+  EXPECT_EQ(Lines()[1], lines[2]);
+  EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 3);
+  EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+  EXPECT_EQ(Rows()[2], (OutputItem{"Jeep", "2, 2", 8}));
+}
+
+class MenuBar : public OutputMenus {
+ protected:
+  // Opens Edit in the real menu bar and picks "DeleteAll Output".
+  void DeleteAllOutputFromTheMenuBar() {
+    QMenuBar* bar = dlg->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* edit = nullptr;
+    for (QAction* a : bar->actions())
+      if (a->text() == QStringLiteral("Edit")) edit = a;
+    ASSERT_NE(edit, nullptr);
+    bool picked = false;
+    test::WhenPopup([&](QMenu* menu) {
+      for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("DeleteAll Output")) {
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+          picked = true;
+        }
+      if (menu->isVisible()) menu->close();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked && !QApplication::activePopupWidget(); }));
+  }
+};
+
+TEST_F(MenuBar, DeleteAllOutputKeepsTheLinesAndMoveUnitPairsByIndex) {
+  Compose(3, 0, "0", "1, 1");
+  Compose(7, 0, "0", "2, 2");
+  Compose(9, 0, "0", "3, 3");
+  const auto lines = Lines();
+  DeleteAllOutputFromTheMenuBar();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Lines(), lines);
+
+  ShowLoadedUnits(kThreeLoaded);
+  ClickRow(dlg->m_listLoaded, 1);
+  RightClick(dlg->m_listLoaded, 1, kCmdMoveUnit);
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0].text, "Gun");
+  ASSERT_EQ(Lines().size(), 4u);
+  EXPECT_EQ(Lines()[3], LineOf(kThreeLoaded[1]));
+
+  // The menu pairs rows and lines by index alone: row 0 takes line 0 with it.
+  RightClick(dlg->m_listOutput, 0, kCmdDeleteUnit);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{lines[1], lines[2], LineOf(kThreeLoaded[1])}));
+}
+
+TEST_F(OutputMenus, OutputRowsTakeNoLabelEdits) {
+  Compose(3, 0, "0", "1, 1");
+  ClickRow(dlg->m_listOutput, 0);
+  QTest::keyClick(dlg->m_listOutput->View(), Qt::Key_F2);
+  const QPoint at = dlg->m_listOutput->RowRect(0).center();
+  QTest::mouseClick(dlg->m_listOutput->Viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(dlg->m_listOutput->Viewport(), Qt::LeftButton, {}, at);
+  // Neither F2 nor a double-click opens an editor on the row.
+  EXPECT_TRUE(dlg->m_listOutput->View()->findChildren<QLineEdit*>().isEmpty());
+  dlg->OnEndlabeleditOutput();
+  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "1, 1", 4}}));
+}
+
+}  // namespace
+}  // namespace vrax

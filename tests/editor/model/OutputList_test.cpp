@@ -1,0 +1,381 @@
+// The Output list and unit-line list operations on plain data: composing, copying loaded
+// units, the two menus' graying and actions, and loading a row back.
+#include "editor/model/OutputList.h"
+
+#include <gtest/gtest.h>
+
+#include "codes/Hconvert.h"
+
+namespace vrax {
+namespace {
+
+const OutputItem kPlaceholder{"Empty", "00 00", 0};
+
+// A composed unit at the given index, its row and line agreeing.
+OutputItem Row(std::string name, int image, std::string xy = "1, 1") {
+  return {std::move(name), std::move(xy), image};
+}
+
+LoadedUnit Unit(std::string code, std::string x, std::string y, std::string target,
+                std::string army) {
+  return {std::move(code), std::move(x), std::move(y), std::move(target), std::move(army)};
+}
+
+std::vector<std::string> Lines(int n, std::string_view line = "0001 1000 1000 0000 0100") {
+  return std::vector<std::string>(static_cast<std::size_t>(n), std::string(line));
+}
+
+TEST(SelectByPrefix, FirstMatchFromStartThenFromTheTop) {
+  const std::vector<std::string> lines{"0801 1000", "0001 2000", "0801 3000", "0a01 4000"};
+  struct Case {
+    int start;
+    std::string_view prefix;
+    int found;
+  };
+  constexpr Case cases[] = {
+      {0, "0801", 0}, {1, "0801", 2},   {3, "0801", 0},  {2, "0001", 1},
+      {0, "0A01", 3}, {0, "0a01 4", 3}, {0, "FF01", -1}, {0, "", 0},
+      {2, "", 2},     {-1, "0801", 0},  {4, "0801", 0},  {0, "0801 1000 x", -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindLineByPrefix(lines, c.start, c.prefix), c.found) << c.start << " " << c.prefix;
+  EXPECT_EQ(FindLineByPrefix({}, 0, "0801"), -1);
+}
+
+TEST(Compose, AddsAtTheTopOfBothListsAndDropsThePlaceholder) {
+  OutputLists lists{{kPlaceholder}, {}, -1, -1};
+  ASSERT_TRUE(
+      AddComposedUnit(lists, "0000 0000 0000 0000 0000", ComposedRow("", -1, -1, "000, 000")));
+  // Nothing chosen: empty text, no unit picture, the field's start text.
+  EXPECT_EQ(lists.rows, (std::vector<OutputItem>{{"", "000, 000", -17}}));
+  EXPECT_FALSE(HasPicture(lists.rows[0].image));
+
+  lists.selectedRow = 0;
+  lists.selectedLine = 0;
+  ASSERT_TRUE(
+      AddComposedUnit(lists, "0001 A000 4001 0005 0000", ComposedRow("Gun", 3, 2, "10, 20")));
+  EXPECT_EQ(lists.rows[0], (OutputItem{"Gun", "10, 20", 38}));
+  EXPECT_EQ(lists.lines,
+            (std::vector<std::string>{"0001 A000 4001 0005 0000", "0000 0000 0000 0000 0000"}));
+  // The new entries are not selected; the old selection moved down with its entries.
+  EXPECT_EQ(lists.selectedRow, 1);
+  EXPECT_EQ(lists.selectedLine, 1);
+}
+
+TEST(Compose, TheTwentySeventhUnitIsRefused) {
+  OutputLists lists;
+  for (int n = 0; n < 26; ++n) ASSERT_TRUE(AddComposedUnit(lists, "L", Row("Gun", 4)));
+  EXPECT_FALSE(AddComposedUnit(lists, "L", Row("Gun", 4)));
+  EXPECT_EQ(lists.lines.size(), 26u);
+  EXPECT_EQ(lists.rows.size(), 26u);
+}
+
+TEST(LoadedUnits, CopyOfALightTank) {
+  const auto u = Unit("0701", "A000", "0001", "0003", "0100");
+  EXPECT_EQ(LineOfLoadedUnit(u), "0701 A000 0001 0003 0100");
+  EXPECT_EQ(RowOfLoadedUnit(u, "10, 16"), (OutputItem{"Light Tank", "10, 16", 10}));
+  // Neutral and Red cranes: beyond the pictures, and the last Red picture.
+  EXPECT_EQ(RowOfLoadedUnit(Unit("0001", "1000", "1000", "0000", "0400"), "1, 1").image, 72);
+  EXPECT_EQ(RowOfLoadedUnit(Unit("1001", "1000", "1000", "0000", "0000"), "1, 1").image, 51);
+}
+
+// Three loaded units and the loaded-units list that shows them.
+struct LoadedFixture {
+  std::vector<LoadedUnit> units{Unit("0A01", "A000", "1000", "0003", "0100"),
+                                Unit("0001", "2000", "3000", "0000", "0000"),
+                                Unit("0E01", "5000", "A001", "0001", "0300")};
+  std::vector<LoadedListRow> rows{
+      {"Gatling", "10, 1", false}, {"Gun", "2, 3", false}, {"Howitzer", "5, 26", false}};
+};
+
+TEST(LoadedMenu, GrayingTable) {
+  struct Case {
+    std::vector<LoadedListRow> rows;
+    std::array<bool, 2> enabled;
+  };
+  const Case cases[] = {
+      {{{"Empty", "00 00", false}}, {false, false}},
+      {{{"Empty", "00 00", true}}, {false, false}},
+      {{}, {false, true}},
+      {{{"Gun", "1, 1", false}, {"Jeep", "2, 2", false}}, {false, true}},
+      {{{"Gun", "1, 1", false}, {"Jeep", "2, 2", true}}, {true, true}},
+      // Case matters: only "Empty" is the placeholder.
+      {{{"EMPTY", "1, 1", true}}, {true, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadedMenuEnabled(c.rows), c.enabled) << c.rows.size();
+}
+
+TEST(LoadedMenu, ClosingWithoutAPickOnlyDropsTheOutputPlaceholder) {
+  OutputLists lists{{kPlaceholder}, {}, -1, -1};
+  const std::vector<LoadedListRow> loaded{{"Empty", "00 00", false}};
+  const auto outcome = PerformLoadedMenu(lists, loaded, {}, std::nullopt);
+  EXPECT_TRUE(lists.rows.empty());
+  EXPECT_TRUE(lists.lines.empty());
+  EXPECT_EQ(outcome.copied, 0);
+  // Grayed picks change nothing beyond that either.
+  lists.rows = {kPlaceholder};
+  PerformLoadedMenu(lists, loaded, {}, kCmdMoveAll);
+  EXPECT_TRUE(lists.rows.empty());
+}
+
+TEST(LoadedMenu, MoveUnitCopiesTheLastSelectedRow) {
+  LoadedFixture f;
+  f.rows[0].selected = true;
+  f.rows[2].selected = true;
+  OutputLists lists{{Row("Jeep", 8)}, {"0B01 1000 1000 0000 0100"}, -1, -1};
+  const auto outcome = PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveUnit);
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_FALSE(outcome.limitReached);
+  EXPECT_EQ(lists.rows.back(), (OutputItem{"Howitzer", "5, 26", 58}));
+  EXPECT_EQ(lists.lines,
+            (std::vector<std::string>{"0B01 1000 1000 0000 0100", "0E01 5000 A001 0001 0300"}));
+}
+
+TEST(LoadedMenu, MoveAllAppendsInListOrderAndAgain) {
+  LoadedFixture f;
+  OutputLists lists{{Row("Jeep", 8), Row("Jeep", 8)}, Lines(2), 1, 0};
+  PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveAll);
+  ASSERT_EQ(lists.rows.size(), 5u);
+  ASSERT_EQ(lists.lines.size(), 5u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(lists.rows[2 + k].text, f.rows[k].text);
+    EXPECT_EQ(lists.rows[2 + k].xy, f.rows[k].xy);
+    EXPECT_EQ(lists.lines[2 + k], LineOfLoadedUnit(f.units[k]));
+  }
+  // Entries already there keep their places and their selections.
+  EXPECT_EQ(lists.selectedRow, 1);
+  EXPECT_EQ(lists.selectedLine, 0);
+  PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveAll);
+  EXPECT_EQ(lists.lines.size(), 8u);
+  EXPECT_EQ(lists.lines[7], LineOfLoadedUnit(f.units[2]));
+}
+
+TEST(LoadedMenu, CopiesStopAtTwentySixLines) {
+  struct Case {
+    int linesBefore;
+    int command;
+    int copied;
+    bool limit;
+  };
+  constexpr Case cases[] = {
+      {23, kCmdMoveAll, 3, false},  {24, kCmdMoveAll, 2, true},  {26, kCmdMoveAll, 0, true},
+      {25, kCmdMoveUnit, 1, false}, {26, kCmdMoveUnit, 0, true},
+  };
+  for (const auto& c : cases) {
+    LoadedFixture f;
+    f.rows[1].selected = true;
+    OutputLists lists;
+    lists.lines = Lines(c.linesBefore);
+    lists.rows.assign(static_cast<std::size_t>(c.linesBefore), Row("Gun", 4));
+    const auto outcome = PerformLoadedMenu(lists, f.rows, f.units, c.command);
+    EXPECT_EQ(outcome.copied, c.copied) << c.linesBefore << " " << c.command;
+    EXPECT_EQ(outcome.limitReached, c.limit) << c.linesBefore << " " << c.command;
+    EXPECT_EQ(lists.lines.size(), static_cast<std::size_t>(c.linesBefore + c.copied));
+    EXPECT_EQ(lists.rows.size(), lists.lines.size());
+  }
+}
+
+TEST(LoadedMenu, NoLoadedRowsMoveAllAddsNothing) {
+  OutputLists lists{{Row("Gun", 4)}, Lines(1), -1, -1};
+  const auto outcome = PerformLoadedMenu(lists, {}, {}, kCmdMoveAll);
+  EXPECT_EQ(outcome.copied, 0);
+  EXPECT_FALSE(outcome.limitReached);
+  EXPECT_EQ(lists.rows.size(), 1u);
+}
+
+TEST(OutputMenu, GrayingTable) {
+  struct Case {
+    std::vector<OutputItem> rows;
+    int selected;
+    std::array<bool, 4> enabled;  // Delete All, Delete Unit, UP, DOWN
+  };
+  const Case cases[] = {
+      {{kPlaceholder}, -1, {false, false, false, false}},
+      {{kPlaceholder}, 0, {false, false, false, false}},
+      {{}, -1, {true, false, false, false}},
+      {{Row("Gun", 4)}, 0, {true, true, false, false}},
+      {{Row("Gun", 4)}, -1, {true, false, false, false}},
+      {{Row("Gun", 4), Row("Jeep", 8), Row("Crane", 17)}, 0, {true, true, false, true}},
+      {{Row("Gun", 4), Row("Jeep", 8), Row("Crane", 17)}, 1, {true, true, true, true}},
+      {{Row("Gun", 4), Row("Jeep", 8), Row("Crane", 17)}, 2, {true, true, true, false}},
+      {{Row("Gun", 4), Row("Jeep", 8), Row("Crane", 17)}, -1, {true, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    OutputLists lists{c.rows, Lines(static_cast<int>(c.rows.size())), c.selected, -1};
+    EXPECT_EQ(OutputMenuEnabled(lists), c.enabled) << c.rows.size() << " " << c.selected;
+  }
+}
+
+// Four composed units whose rows and lines agree.
+OutputLists FourUnits() {
+  return {{Row("Gun", 4, "1, 1"), Row("Jeep", 25, "2, 2"), Row("Crane", 51, "3, 3"),
+           Row("Howitzer", 58, "4, 4")},
+          {"0001 1000 1000 0000 0100", "0B01 2000 2000 0000 0200", "1001 3000 3000 0000 0000",
+           "0E01 4000 4000 0000 0300"},
+          2,
+          2};
+}
+
+TEST(OutputMenu, DeleteAllEmptiesBothListsForGood) {
+  auto lists = FourUnits();
+  PerformOutputMenu(lists, kCmdDeleteAll);
+  EXPECT_TRUE(lists.rows.empty());
+  EXPECT_TRUE(lists.lines.empty());
+  EXPECT_EQ(OutputMenuEnabled(lists), (std::array<bool, 4>{true, false, false, false}));
+}
+
+TEST(OutputMenu, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
+  auto lists = FourUnits();
+  const auto before = lists;
+  PerformOutputMenu(lists, kCmdDeleteUnit);
+  EXPECT_EQ(lists.rows, (std::vector<OutputItem>{before.rows[0], before.rows[1], before.rows[3]}));
+  EXPECT_EQ(lists.lines,
+            (std::vector<std::string>{before.lines[0], before.lines[1], before.lines[3]}));
+  EXPECT_EQ(lists.selectedRow, -1);
+}
+
+TEST(OutputMenu, ClosingWithoutAPickOrAGrayedPickChangesNothing) {
+  auto lists = FourUnits();
+  lists.selectedRow = 0;
+  const auto before = lists;
+  PerformOutputMenu(lists, std::nullopt);
+  PerformOutputMenu(lists, kCmdMoveUp);
+  PerformOutputMenu(lists, 9999);
+  EXPECT_EQ(lists.rows, before.rows);
+  EXPECT_EQ(lists.lines, before.lines);
+  EXPECT_EQ(lists.selectedRow, 0);
+}
+
+TEST(OutputMenu, MoveUpExchangesRowsAndLinesAndReselectsTheLine) {
+  auto lists = FourUnits();
+  // The moved row's picture is rebuilt from its line; the row it passes keeps its own.
+  lists.rows[2].image = 99;
+  lists.rows[1].image = 98;
+  PerformOutputMenu(lists, kCmdMoveUp);
+  EXPECT_EQ(lists.rows[1], (OutputItem{"Crane", "3, 3", 51}));
+  EXPECT_EQ(lists.rows[2], (OutputItem{"Jeep", "2, 2", 98}));
+  EXPECT_EQ(lists.lines[1], "1001 3000 3000 0000 0000");
+  EXPECT_EQ(lists.lines[2], "0B01 2000 2000 0000 0200");
+  EXPECT_EQ(lists.rows[0].text, "Gun");
+  EXPECT_EQ(lists.rows[3].text, "Howitzer");
+  EXPECT_EQ(lists.selectedRow, -1);
+  EXPECT_EQ(lists.selectedLine, 1);
+}
+
+TEST(OutputMenu, MoveDownRebuildsBothRowsFromTheirLines) {
+  auto lists = FourUnits();
+  lists.selectedRow = 1;
+  lists.rows[1].image = 98;
+  lists.rows[2].image = 99;
+  PerformOutputMenu(lists, kCmdMoveDown);
+  EXPECT_EQ(lists.rows[1], (OutputItem{"Crane", "3, 3", 51}));
+  EXPECT_EQ(lists.rows[2], (OutputItem{"Jeep", "2, 2", 25}));
+  EXPECT_EQ(lists.lines[2], "0B01 2000 2000 0000 0200");
+  EXPECT_EQ(lists.selectedRow, -1);
+  EXPECT_EQ(lists.selectedLine, 2);
+}
+
+TEST(OutputMenu, AnEqualLineBelowWinsTheReselection) {
+  OutputLists lists{{Row("Gun", 4), Row("Jeep", 8), Row("Gun", 4), Row("Jeep", 8)},
+                    {"0001 1000 1000 0000 0100", "0B01 2000 2000 0000 0100",
+                     "0001 3000 3000 0000 0100", "0B01 2000 2000 0000 0100"},
+                    1,
+                    1};
+  PerformOutputMenu(lists, kCmdMoveDown);
+  EXPECT_EQ(lists.lines[2], "0B01 2000 2000 0000 0100");
+  EXPECT_EQ(lists.selectedLine, 3);
+  // Moving up from the last place: the search below wraps to the top and finds line 0 first.
+  OutputLists equal{{Row("Gun", 4), Row("Jeep", 8), Row("Gun", 4)}, Lines(3), 2, -1};
+  PerformOutputMenu(equal, kCmdMoveUp);
+  EXPECT_EQ(equal.selectedLine, 2);
+}
+
+TEST(OutputMenu, SnapshotOfAnUnknownCodeKeepsTheArithmetic) {
+  const OutputLists lists{{Row("?", 0)}, {"7777 1000 1000 0000 9999"}, 0, -1};
+  const OutputRow s = SnapshotRow(lists, 0);
+  EXPECT_EQ(s.m_nUnit, -9);
+  EXPECT_EQ(s.m_nArmy, -10);
+  EXPECT_EQ(s.m_nImage, -179);
+}
+
+TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
+  LoadedFixture f;
+  f.rows[0].selected = true;
+  OutputLists lists{{Row("Gun", 4), Row("Gun", 4), Row("Gun", 4)}, Lines(3), 1, 2};
+  DeleteAllOutputRows(lists);
+  EXPECT_TRUE(lists.rows.empty());
+  EXPECT_EQ(lists.lines.size(), 3u);
+  EXPECT_EQ(lists.selectedLine, 2);
+  PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveUnit);
+  ASSERT_EQ(lists.rows.size(), 1u);
+  EXPECT_EQ(lists.rows[0].text, "Gatling");
+  EXPECT_EQ(lists.lines[3], LineOfLoadedUnit(f.units[0]));
+  lists.selectedRow = 0;
+  PerformOutputMenu(lists, kCmdDeleteUnit);
+  EXPECT_TRUE(lists.rows.empty());
+  EXPECT_EQ(lists.lines,
+            (std::vector<std::string>{Lines(2)[0], Lines(2)[1], LineOfLoadedUnit(f.units[0])}));
+}
+
+TEST(LoadBack, TableOfClickedRows) {
+  const std::vector<OutputItem> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
+                                     Row("Crane", 0), Row("LT-Howitzer", 7)};
+  const std::vector<std::string> lines{
+      "0801 1000 1000 0000 0100",  // GunMissile, Blue
+      "0001 A000 4001 001A 0000",  // Gun, Red, target byte 1A
+      "0701 A000 0001 0003 0100",  // Light Tank, Blue
+      "1001 2000 2000 0000 0400",  // Crane, Neutral
+      "0E01 5000 A001 0001 0300",  // a tower's Howitzer, Yellow
+  };
+  struct Case {
+    int row;
+    int line;
+    int kind;
+    int army;
+    std::string_view target;
+    std::string_view xy;
+    int image;
+  };
+  constexpr Case cases[] = {
+      {0, 0, 4, 0, "0", "1, 1", 5},
+      {1, 1, 3, 2, "26", "10, 20", 38},  // Gun, not GunMissile
+      {2, 2, 9, 0, "3", "10, 16", 10},
+      {3, 3, 16, -1, "0", "2, 2", 0},  // Neutral: no army row, kind - 16
+      {4, 4, 6, 3, "1", "5, 26", 58},  // no unit kind: the row's own line
+  };
+  for (const auto& c : cases) {
+    const OutputLists lists{rows, lines, c.row, -1};
+    const auto load = LoadOutputRow(lists);
+    ASSERT_TRUE(load) << c.row;
+    EXPECT_EQ(load->line, c.line) << c.row;
+    EXPECT_EQ(load->unitData, lines[static_cast<std::size_t>(c.line)]);
+    EXPECT_EQ(load->unitKindRow, c.kind) << c.row;
+    EXPECT_EQ(load->armyRow, c.army) << c.row;
+    EXPECT_EQ(load->target, c.target) << c.row;
+    EXPECT_EQ(load->xy, c.xy) << c.row;
+    EXPECT_EQ(load->previewImage, c.image) << c.row;
+    EXPECT_EQ(load->previewText, rows[static_cast<std::size_t>(c.row)].text);
+  }
+}
+
+TEST(LoadBack, SearchesFromTheRowThenFromTheTop) {
+  // After "DeleteAll Output" the rows no longer stand beside their lines.
+  const OutputLists lists{
+      {Row("Gun", 4), Row("Jeep", 8)},
+      {"0B01 1000 1000 0000 0100", "0001 1000 1000 0000 0100", "0B01 3000 3000 0000 0200"},
+      1,
+      -1};
+  EXPECT_EQ(LoadOutputRow(lists)->line, 2);
+  OutputLists top = lists;
+  top.lines = {"0B01 1000 1000 0000 0100", "0001 1000 1000 0000 0100"};
+  EXPECT_EQ(LoadOutputRow(top)->line, 0);
+}
+
+TEST(LoadBack, NothingForNoSelectionThePlaceholderOrAMissingLine) {
+  EXPECT_FALSE(LoadOutputRow({{kPlaceholder}, {}, 0, -1}));
+  EXPECT_FALSE(LoadOutputRow({{Row("Gun", 4)}, Lines(1), -1, -1}));
+  EXPECT_FALSE(LoadOutputRow({{Row("Gun", 4), Row("LT-Gun", 4)}, Lines(1, "0B01"), 1, -1}));
+}
+
+}  // namespace
+}  // namespace vrax

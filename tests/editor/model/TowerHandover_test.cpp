@@ -1,0 +1,109 @@
+// The tower hand-over: rows and unit lines of the usable towers, and the 26-line limit.
+#include "editor/model/TowerHandover.h"
+
+#include <gtest/gtest.h>
+
+namespace vrax {
+namespace {
+
+TowerGun Tower(std::string place, std::string kind, std::string coords, std::string army) {
+  return {std::move(place), 0, 1, std::move(kind), std::move(coords), std::move(army)};
+}
+
+TEST(TowerHandover, UsableTowersBecomeRowsAndLinesInRecordOrder) {
+  struct Expected {
+    std::string text;
+    int picture;
+    std::string coords;
+    std::string line;
+  };
+  struct Case {
+    std::string_view name;
+    TowerGroup towers;
+    std::vector<Expected> expected;
+  };
+  const Case cases[] = {
+      {"LT howitzer, blue",
+       {{Tower("LT", "Howitzer", "10, 20", "0100"), {}, {}, {}}},
+       {{"LT-Howitzer", 7, "10, 20", "0E01 A000 4001 0000 0100"}}},
+      {"LT and RB, blue",
+       {{Tower("LT", "Howitzer", "10, 20", "0100"), Tower("", "", "10, 23", ""),
+         Tower("", "", "16, 20", ""), Tower("RB", "Howitzer", "16, 23", "0100")}},
+       {{"LT-Howitzer", 7, "10, 20", "0E01 A000 4001 0000 0100"},
+        {"RB-Howitzer", 7, "16, 23", "0E01 0001 7001 0000 0100"}}},
+      {"LT howitzer, red",
+       {{Tower("LT", "Howitzer", "10, 20", "0000"), {}, {}, {}}},
+       {{"LT-Howitzer", 41, "10, 20", "0E01 A000 4001 0000 0000"}}},
+      {"every kind in both armies",
+       {{Tower("LT", "GunMissile", "1, 1", "0100"), Tower("LB", "Gun", "1, 4", "0000"),
+         Tower("RT", "Gatling", "7, 1", "0100"), Tower("RB", "GunMissile", "7, 4", "0000")}},
+       {{"LT-GunMissile", 5, "1, 1", "0801 1000 1000 0000 0100"},
+        {"LB-Gun", 38, "1, 4", "0001 1000 4000 0000 0000"},
+        {"RT-Gatling", 2, "7, 1", "0A01 7000 1000 0000 0100"},
+        {"RB-GunMissile", 39, "7, 4", "0801 7000 4000 0000 0000"}}},
+      {"X 128 and a leading zero",
+       {{Tower("RT", "Gun", "128, 5", "0100"), Tower("LB", "Gatling", "05, 7", "0000"), {}, {}}},
+       {{"RT-Gun", 4, "128, 5", "0001 0008 5000 0000 0100"},
+        {"LB-Gatling", 36, "05, 7", "0A01 5000 7000 0000 0000"}}},
+      {"no kind, no position, wrong case are skipped; one number is enough",
+       {{Tower("LT", "", "10, 20", "0100"), Tower("LB", "Gun", "0, 0", "0100"),
+         Tower("RT", "gun", "16, 20", "0100"), Tower("RB", "Gun", "0, 23", "0100")}},
+       {{"RB-Gun", 4, "0, 23", "0001 0000 7001 0000 0100"}}},
+      {"fresh records", TowerGroup{}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    const auto result = HandOverTowers(c.towers, 0);
+    EXPECT_FALSE(result.overLimit);
+    ASSERT_EQ(result.rows.size(), c.expected.size());
+    ASSERT_EQ(result.lines.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(result.rows[i].text, c.expected[i].text);
+      EXPECT_EQ(result.rows[i].picture, c.expected[i].picture);
+      EXPECT_EQ(result.rows[i].coords, c.expected[i].coords);
+      EXPECT_EQ(result.lines[i], c.expected[i].line);
+    }
+  }
+}
+
+TEST(TowerHandover, NeverTakesTheListPast26Lines) {
+  const TowerGroup four{{Tower("LT", "Gun", "10, 20", "0100"), Tower("LB", "Gun", "10, 23", "0100"),
+                         Tower("RT", "Gun", "16, 20", "0100"),
+                         Tower("RB", "Gun", "16, 23", "0100")}};
+  struct Case {
+    std::size_t present;
+    std::size_t added;
+    bool overLimit;
+  };
+  const Case cases[] = {{0, 4, false}, {22, 4, false}, {23, 3, true},
+                        {25, 1, true}, {26, 0, true},  {30, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.present);
+    const auto result = HandOverTowers(four, c.present);
+    EXPECT_EQ(result.lines.size(), c.added);
+    EXPECT_EQ(result.rows.size(), c.added);
+    EXPECT_EQ(result.overLimit, c.overLimit);
+    if (c.added > 0) {
+      EXPECT_EQ(result.rows.front().text, "LT-Gun");  // the first ones fit
+    }
+  }
+  // Unusable records do not count against the room.
+  const TowerGroup one{{{}, {}, {}, Tower("RB", "Gun", "16, 23", "0100")}};
+  const auto result = HandOverTowers(one, 25);
+  EXPECT_EQ(result.lines.size(), 1u);
+  EXPECT_FALSE(result.overLimit);
+}
+
+TEST(TowerHandover, LimitBoxHasTheApplicationTitleAndNoIcon) {
+  int owner = 0;
+  const auto box = UnitLimitBox(&owner);
+  EXPECT_EQ(box.caption, "");
+  EXPECT_EQ(box.text, "Превышено максимальное количество юнитов на карте!");
+  EXPECT_EQ(box.icon, BoxIcon::None);
+  EXPECT_EQ(box.buttons, BoxButtons::Ok);
+  EXPECT_EQ(box.owner, &owner);
+  EXPECT_FALSE(box.systemModal);
+}
+
+}  // namespace
+}  // namespace vrax

@@ -1,0 +1,16 @@
+// Entry point of the offscreen GUI tests: one QApplication for all of them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+
+#include "res/Pictures.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  const vrax::res::InstalledCatalogue resources;
+  QApplication::setApplicationName(QStringLiteral("Vrax_Tools"));
+  return RUN_ALL_TESTS();
+}
