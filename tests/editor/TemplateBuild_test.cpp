@@ -1,59 +1,20 @@
 // Built dialogs against their templates: every control's id, kind, text and pixel rectangle.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
 #include <functional>
 #include <memory>
 
 #include "editor/AboutDlg.h"
 #include "editor/puprlDLG.h"
-#include "platform/EditField.h"
-#include "platform/ListBox.h"
-#include "platform/ListView.h"
-#include "platform/PictureButton.h"
+#include "support/TemplateControls.h"
 
 namespace vrax {
 namespace {
 
 using platform::ControlKind;
 using platform::ControlTemplate;
-
-bool IsOfKind(QWidget* w, ControlKind kind) {
-  switch (kind) {
-    case ControlKind::PushButton:
-      return qobject_cast<QPushButton*>(w);
-    case ControlKind::OwnerDrawButton:
-      return qobject_cast<platform::PictureButton*>(w);
-    case ControlKind::CheckBox:
-      return qobject_cast<QCheckBox*>(w);
-    case ControlKind::Edit:
-      return qobject_cast<platform::EditField*>(w);
-    case ControlKind::ListBox:
-      return qobject_cast<platform::ListBox*>(w);
-    case ControlKind::ListView:
-      return qobject_cast<platform::ListView*>(w);
-    case ControlKind::Slider:
-      return qobject_cast<QSlider*>(w);
-    case ControlKind::Label:
-    case ControlKind::Icon:
-    case ControlKind::Bitmap:
-      return qobject_cast<QLabel*>(w);
-    case ControlKind::BlackFrame:
-      return qobject_cast<QFrame*>(w);
-  }
-  return false;
-}
-
-QString TextOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  return {};
-}
+using test::IsOfKind;
+using test::TextOf;
 
 struct DialogCase {
   const char* name;
