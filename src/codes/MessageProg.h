@@ -1,7 +1,10 @@
-// The fixed message boxes: warnings, errors and the question about a zero intelligence.
+// Every message box of the tool as data: the fixed warnings, errors and the question about a
+// zero intelligence that CMessageProg shows, and the boxes the dialogs show themselves.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "codes/MessageBox.h"
@@ -18,17 +21,31 @@ enum class FixedMessage {
   MsgNoBrains,
   AskZeroAI,
   MsgBadTarget,
+  // The boxes the dialogs show themselves, owned by the dialog that shows them.
+  CornerLetters,      // towers-gun dialog: a start that is no pair of numbers
+  CornerRightLimit,   // ... a group that would pass the map's right edge
+  CornerBottomLimit,  // ... or its bottom edge
+  AskLoadFile,        // Save before any file was chosen
+  OpenFileError,      // Save cannot open the chosen file; %1 is its path
+  SaveComplete,
+  UnitLimit,  // a unit beyond the unit slots of the file
+  FileError,  // a file cannot be opened, read or written; %1 is the text naming the cause
 };
+
+// CMessageProg's own messages stand first in the table.
+inline constexpr std::size_t kFixedMessageCount = 9;
 
 struct FixedMessageRow {
   FixedMessage id;
-  std::string_view caption;
+  std::string_view caption;  // empty: the application's title
   std::string_view text;
   BoxIcon icon;
   BoxButtons buttons;
+  bool systemModal = true;
+  bool ownedByDialog = false;  // owned by the dialog that shows it; else no owner
 };
 
-inline constexpr std::array<FixedMessageRow, 9> FixedMessageTable{{
+inline constexpr std::array<FixedMessageRow, 17> FixedMessageTable{{
     {FixedMessage::MsgOver128, "To excess", "Tolerance buildup! Maximal\nallowable value 128!",
      BoxIcon::Stop, BoxButtons::Ok},
     {FixedMessage::MsgOverX128, "To excess",
@@ -61,10 +78,34 @@ inline constexpr std::array<FixedMessageRow, 9> FixedMessageTable{{
      "designate a serial number of\nattacked territory. The readout begins\nwith the "
      "upper-left territory.",
      BoxIcon::Stop, BoxButtons::Ok},
+    {FixedMessage::CornerLetters, "Block-letter!",
+     "The printed letters are inadmissible!\nThe data enter the name in figures.", BoxIcon::Stop,
+     BoxButtons::Ok, true, true},
+    {FixedMessage::CornerRightLimit, "To excess",
+     "Tolerance buildup! Maximal allowable\nvalue right X towers > 128!", BoxIcon::Stop,
+     BoxButtons::Ok, true, true},
+    {FixedMessage::CornerBottomLimit, "To excess",
+     "Tolerance buildup! Maximal allowable\nvalue bottom Y towers > 128!", BoxIcon::Stop,
+     BoxButtons::Ok, true, true},
+    {FixedMessage::AskLoadFile, "", "The file CPU is not loaded!\nYou want to load a file?",
+     BoxIcon::Question, BoxButtons::YesNo, true, true},
+    {FixedMessage::OpenFileError, "ERROR open file",
+     "ERROR: File not found!\nERROR: All or part of the path is invalid. \nfilePath = %1",
+     BoxIcon::Stop, BoxButtons::Ok, true, true},
+    {FixedMessage::SaveComplete, "Complete", "Your order is self-executing!",
+     BoxIcon::Information, BoxButtons::Ok, true, true},
+    {FixedMessage::UnitLimit, "", "Превышено максимальное количество юнитов на карте!",
+     BoxIcon::None, BoxButtons::Ok, false, true},
+    {FixedMessage::FileError, "", "%1", BoxIcon::Stop, BoxButtons::Ok, false, true},
 }};
 
-// The box of a fixed message: no owner, system-modal.
-MessageBoxSpec FixedMessageBox(FixedMessage id);
+// The box of a message. owner is the window that shows it; a box without owner ignores it. Each
+// "%1" of the text takes insert, as data: a "%" inside insert stays as it is.
+MessageBoxSpec FixedMessageBox(FixedMessage id, OwnerWindow owner = nullptr,
+                               std::string_view insert = {});
+
+// pattern with every "%1" replaced by insert, inserted as data.
+std::string InsertIntoText(std::string_view pattern, std::string_view insert);
 
 // Shows the fixed boxes; holds nothing, so any number may exist.
 class CMessageProg {

@@ -95,7 +95,7 @@ void CpuprlDLG::OnSelect() {
   // Whatever the current line holds is added as it stands; fields and selections stay, so the
   // next unit starts from this one.
   if (m_listUnits->GetCount() >= static_cast<int>(kMaxUnitLines)) {
-    ShowBox(UnitLimitBox(platform::OwnerOf(this)));
+    ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
     return;
   }
   m_listUnits->InsertString(0, m_strUnitData);

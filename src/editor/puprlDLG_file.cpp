@@ -17,19 +17,6 @@ namespace {
 
 constexpr const char* kProposedName = "CPUPLR";
 constexpr const char* kDefaultSuffix = "DAT";
-constexpr const char* kAskLoadText = "The file CPU is not loaded!\nYou want to load a file?";
-constexpr const char* kOpenErrorCaption = "ERROR open file";
-constexpr const char* kOpenErrorText =
-    "ERROR: File not found!\nERROR: All or part of the path is invalid. \nfilePath = ";
-constexpr const char* kCompleteCaption = "Complete";
-constexpr const char* kCompleteText = "Your order is self-executing!";
-
-// The boxes Load File and Save show themselves: system-modal, owned by the main dialog.
-MessageBoxSpec OwnBox(std::string caption, std::string text, BoxIcon icon, BoxButtons buttons,
-                      QWidget* owner) {
-  return MessageBoxSpec{
-      std::move(caption), std::move(text), icon, buttons, platform::OwnerOf(owner), true};
-}
 
 }  // namespace
 
@@ -71,19 +58,17 @@ bool CpuprlDLG::LoadStartGroupFile(const std::string& path) {
 
 void CpuprlDLG::OnSave() {
   if (m_strFilePath.empty()) {
-    if (ShowBox(OwnBox({}, kAskLoadText, BoxIcon::Question, BoxButtons::YesNo, this)) !=
+    if (ShowBox(FixedMessageBox(FixedMessage::AskLoadFile, platform::OwnerOf(this))) !=
         BoxAnswer::Yes)
       return;
     // A file that was chosen but failed to load has had its box: the save ends there.
     if (!RunLoadFile()) return;
   }
-  const std::string openError = kOpenErrorText + m_strFilePath;
-
   // The file stays open, and locked, across the questions and the intelligence dialog.
   FileAccess file;
   if (const FileCause cause = file.Open(m_strFilePath); cause != FileCause::None) {
     if (cause == FileCause::NotFound || cause == FileCause::BadPath)
-      ShowBox(OwnBox(kOpenErrorCaption, openError, BoxIcon::Stop, BoxButtons::Ok, this));
+      ShowBox(FixedMessageBox(FixedMessage::OpenFileError, platform::OwnerOf(this), m_strFilePath));
     else
       ShowBox(FileErrorBox(cause, m_strFilePath, platform::OwnerOf(this)));
     return;
@@ -118,7 +103,7 @@ void CpuprlDLG::OnSave() {
   }
   // The new bytes are on the disk already; a close that complains cannot take them back.
   file.Close();
-  ShowBox(OwnBox(kCompleteCaption, kCompleteText, BoxIcon::Information, BoxButtons::Ok, this));
+  ShowBox(FixedMessageBox(FixedMessage::SaveComplete, platform::OwnerOf(this)));
 }
 
 }  // namespace vrax

@@ -2,6 +2,7 @@
 // bar's "DeleteAll Output": copying, deleting and reordering units in both lists.
 #include <optional>
 
+#include "codes/MessageProg.h"
 #include "editor/model/OutputList.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
@@ -38,7 +39,7 @@ void CpuprlDLG::OnRclickLoaded() {
   WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
   DoDataExchange();
   // What fitted is copied; the author learns why the rest is not.
-  if (outcome.limitReached) ShowBox(UnitLimitBox(platform::OwnerOf(this)));
+  if (outcome.limitReached) ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
 }
 
 void CpuprlDLG::OnRclickOutput() {

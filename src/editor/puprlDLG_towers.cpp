@@ -1,5 +1,6 @@
 // The main dialog's "Towers Gun": runs the towers-gun dialog and adds the towers it hands back
 // to the Output list and the unit-line list.
+#include "codes/MessageProg.h"
 #include "editor/model/TowerHandover.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
@@ -29,7 +30,7 @@ void CpuprlDLG::AddTowers() {
     m_listUnits->SelectString(-1, handover.lines[i]);
   }
   // The 26 unit slots of the start-group file hold no more.
-  if (handover.overLimit) ShowBox(UnitLimitBox(platform::OwnerOf(this)));
+  if (handover.overLimit) ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
   DoDataExchange();
 }
 

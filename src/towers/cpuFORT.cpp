@@ -269,7 +269,7 @@ void CcpuFORT::OnKillfocusXY() {
 void CcpuFORT::OnGetTowersGun() {
   const CornerComputation result = ComputeCorners(m_strXY);
   if (result.refusal) {
-    ShowCornerRefusal(*result.refusal, platform::OwnerOf(this));
+    ShowBox(FixedMessageBox(*result.refusal, platform::OwnerOf(this)));
     return;
   }
   SetCornerMembers(result.corners);

@@ -110,7 +110,7 @@ TEST(FixedMessages, EachOperationShowsItsOneBox) {
 }
 
 TEST(FixedMessages, BoxByIdAgreesWithTheOperations) {
-  ASSERT_EQ(FixedMessageTable.size(), std::size(kBoxes));
+  ASSERT_EQ(kFixedMessageCount, std::size(kBoxes));
   for (const auto& c : kBoxes) {
     SCOPED_TRACE(c.operation);
     ExpectBox(FixedMessageBox(c.id), c);

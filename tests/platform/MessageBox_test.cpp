@@ -73,7 +73,7 @@ TEST(RealMessageBox, ShowsEveryFixedBoxWithItsIconAndButtons) {
       {"MsgBadTarget", FixedMessage::MsgBadTarget, [](const CMessageProg& m) { m.MsgBadTarget(); },
        "\"Targem\" unfeasible!", kStop, kOk},
   };
-  ASSERT_EQ(std::size(kCases), FixedMessageTable.size());
+  ASSERT_EQ(std::size(kCases), kFixedMessageCount);
 
   platform::QtBoxPresenter presenter;
   struct Restore {

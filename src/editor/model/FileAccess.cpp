@@ -2,6 +2,8 @@
 // reading and writing, with every failure turned into a cause that a box can name.
 #include "editor/model/FileAccess.h"
 
+#include "codes/MessageProg.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -52,22 +54,8 @@ FileCause CauseOfMissing(const std::string& path) {
 
 }  // namespace
 
-std::string ReplacePathMark(std::string_view pattern, std::string_view path) {
-  std::string text;
-  text.reserve(pattern.size() + path.size());
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == '1') {
-      text.append(path);
-      ++i;
-    } else {
-      text.push_back(pattern[i]);
-    }
-  }
-  return text;
-}
-
 std::string FileCauseText(FileCause cause, std::string_view path) {
-  return ReplacePathMark(CauseTemplate(cause), path);
+  return InsertIntoText(CauseTemplate(cause), path);
 }
 
 FileCause CauseOfErrno(int error) {

@@ -30,8 +30,6 @@ enum class FileCause {
 // The text of a box naming the cause and the path. The path is inserted as data: a "%" or
 // "%1" inside it stays as it is.
 std::string FileCauseText(FileCause cause, std::string_view path);
-// pattern with every "%1" replaced by path, inserted as data.
-std::string ReplacePathMark(std::string_view pattern, std::string_view path);
 
 // The cause of an errno value from open, read, write, flock or fsync.
 FileCause CauseOfErrno(int error);

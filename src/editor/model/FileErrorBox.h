@@ -9,8 +9,8 @@
 
 namespace vrax {
 
-// Stop icon, OK, the application's title as caption, a text naming the cause and the path;
-// owned by the window whose handler failed.
+// The file-error box of the message table with the text naming the cause and the path; owned
+// by the window whose handler failed.
 MessageBoxSpec FileErrorBox(FileCause cause, const std::string& path, OwnerWindow owner);
 
 // The file-error box of a save that failed. When the old bytes could not be put back either,

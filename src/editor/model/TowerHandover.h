@@ -20,7 +20,7 @@ struct TowerRow {
 struct TowerHandover {
   std::vector<TowerRow> rows;      // to append to the Output list, row i with line i
   std::vector<std::string> lines;  // to append to the unit-line list
-  bool overLimit = false;          // usable towers were left out: show UnitLimitBox
+  bool overLimit = false;          // usable towers were left out: show the unit-limit box
 };
 
 // Every record with a gun kind and a position, in record order, as far as the unit-line list

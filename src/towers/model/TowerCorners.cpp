@@ -29,29 +29,6 @@ constexpr std::array<std::size_t, kCornerCount> kMoveOrder{kCornerLT, kCornerRT,
 
 }  // namespace
 
-MessageBoxSpec CornerBoxSpec(CornerBox box, OwnerWindow owner) {
-  MessageBoxSpec spec;
-  for (const auto& row : CornerBoxTable) {
-    if (row.id != box) continue;
-    spec.caption = row.caption;
-    spec.text = row.text;
-  }
-  spec.icon = BoxIcon::Stop;
-  spec.buttons = BoxButtons::Ok;
-  spec.owner = owner;
-  spec.systemModal = true;
-  return spec;
-}
-
-void ShowCornerRefusal(const CornerRefusal& refusal, OwnerWindow owner) {
-  if (const auto* fixed = std::get_if<FixedMessage>(&refusal)) {
-    const CMessageProg messages;
-    messages.Show(*fixed);
-  } else {
-    ShowBox(CornerBoxSpec(std::get<CornerBox>(refusal), owner));
-  }
-}
-
 std::optional<FixedMessage> CheckStartText(std::string_view text) {
   if (text.empty()) return FixedMessage::MsgNoStartCoords;
   const std::string_view xPart = text.substr(0, text.find_first_of(" ,"));
@@ -63,7 +40,7 @@ std::optional<FixedMessage> CheckStartText(std::string_view text) {
 }
 
 CornerComputation ComputeCorners(std::string_view start) {
-  if (!OnlyDigitsCommasBlanks(start)) return {{}, CornerBox::Letters};
+  if (!OnlyDigitsCommasBlanks(start)) return {{}, FixedMessage::CornerLetters};
   const std::string xPart = GetCoordX(start);
   const std::string yPart = GetCoordY(start);
   // Saturated readings keep over-long digit strings above the limit instead of wrapping.
@@ -71,8 +48,8 @@ CornerComputation ComputeCorners(std::string_view start) {
   const std::int64_t y = ReadInteger(yPart);
   if (x > kMapLimit || y > kMapLimit) return {{}, FixedMessage::MsgOver128};
   if (x <= 0 || y <= 0) return {{}, FixedMessage::MsgNoStartCoords};
-  if (x + kGroupWidth > kMapLimit) return {{}, CornerBox::RightLimit};
-  if (y + kGroupHeight > kMapLimit) return {{}, CornerBox::BottomLimit};
+  if (x + kGroupWidth > kMapLimit) return {{}, FixedMessage::CornerRightLimit};
+  if (y + kGroupHeight > kMapLimit) return {{}, FixedMessage::CornerBottomLimit};
 
   const std::string right = std::to_string(x + kGroupWidth);
   const std::string bottom = std::to_string(y + kGroupHeight);

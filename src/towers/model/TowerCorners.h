@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include "codes/MessageBox.h"
 #include "codes/MessageProg.h"
@@ -13,31 +12,8 @@
 
 namespace vrax {
 
-// The boxes the towers-gun dialog shows itself (owned by it), next to the fixed ones.
-enum class CornerBox { Letters, RightLimit, BottomLimit };
-
-struct CornerBoxRow {
-  CornerBox id;
-  std::string_view caption;
-  std::string_view text;
-};
-
-inline constexpr std::array<CornerBoxRow, 3> CornerBoxTable{{
-    {CornerBox::Letters, "Block-letter!",
-     "The printed letters are inadmissible!\nThe data enter the name in figures."},
-    {CornerBox::RightLimit, "To excess",
-     "Tolerance buildup! Maximal allowable\nvalue right X towers > 128!"},
-    {CornerBox::BottomLimit, "To excess",
-     "Tolerance buildup! Maximal allowable\nvalue bottom Y towers > 128!"},
-}};
-
-// Stop icon, OK, system-modal; the owner is the dialog that shows it.
-MessageBoxSpec CornerBoxSpec(CornerBox box, OwnerWindow owner);
-
-// What a refused step names: a fixed box or one of the dialog's own.
-using CornerRefusal = std::variant<FixedMessage, CornerBox>;
-// Shows the box a refusal names (fixed boxes have no owner).
-void ShowCornerRefusal(const CornerRefusal& refusal, OwnerWindow owner);
+// What a refused step names: a fixed box (no owner) or one of the dialog's own (owned by it).
+using CornerRefusal = FixedMessage;
 
 // The map is 128 x 128; a group spans 6 to the right and 3 down from its start.
 inline constexpr int kMapLimit = 128;

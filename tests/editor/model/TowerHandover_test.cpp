@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "codes/MessageProg.h"
+
 namespace vrax {
 namespace {
 
@@ -96,7 +98,7 @@ TEST(TowerHandover, NeverTakesTheListPast26Lines) {
 
 TEST(TowerHandover, LimitBoxHasTheApplicationTitleAndNoIcon) {
   int owner = 0;
-  const auto box = UnitLimitBox(&owner);
+  const auto box = FixedMessageBox(FixedMessage::UnitLimit, &owner);
   EXPECT_EQ(box.caption, "");
   EXPECT_EQ(box.text, "Превышено максимальное количество юнитов на карте!");
   EXPECT_EQ(box.icon, BoxIcon::None);

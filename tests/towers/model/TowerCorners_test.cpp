@@ -24,16 +24,16 @@ TEST(TowerCorners, ComputesCornersOrNamesTheFirstFailingCheck) {
       {"122, 125", {"122, 125", "122, 128", "128, 125", "128, 128"}, std::nullopt},
       {" 5, 7", {"5, 7", "5, 10", "11, 7", "11, 10"}, std::nullopt},
       {"5, 7 9", {"5, 7 9", "5, 10", "11, 7 9", "11, 10"}, std::nullopt},
-      {"123, 1", {}, CornerBox::RightLimit},
-      {"1, 126", {}, CornerBox::BottomLimit},
-      {"123, 126", {}, CornerBox::RightLimit},
+      {"123, 1", {}, FixedMessage::CornerRightLimit},
+      {"1, 126", {}, FixedMessage::CornerBottomLimit},
+      {"123, 126", {}, FixedMessage::CornerRightLimit},
       {"129, 0", {}, FixedMessage::MsgOver128},
       {"0, 5", {}, FixedMessage::MsgNoStartCoords},
       {"", {}, FixedMessage::MsgNoStartCoords},
-      {"5, -7", {}, CornerBox::Letters},
-      {"5a, 7", {}, CornerBox::Letters},
-      {"5\t7", {}, CornerBox::Letters},
-      {"5, 7\xC3\xA9", {}, CornerBox::Letters},
+      {"5, -7", {}, FixedMessage::CornerLetters},
+      {"5a, 7", {}, FixedMessage::CornerLetters},
+      {"5\t7", {}, FixedMessage::CornerLetters},
+      {"5, 7\xC3\xA9", {}, FixedMessage::CornerLetters},
       {",", {}, FixedMessage::MsgNoStartCoords},
       // Numbers past 32 bits must not wrap into the map: 4294967297 would read as 1.
       {"4294967297, 1", {}, FixedMessage::MsgOver128},
@@ -178,15 +178,15 @@ TEST(TowerCorners, MovesCheckedCornersAndStopsAtTheFirstRefusal) {
 
 TEST(TowerCorners, OwnBoxesAreStopBoxesOfTheirOwner) {
   int owner = 0;
-  const auto right = CornerBoxSpec(CornerBox::RightLimit, &owner);
+  const auto right = FixedMessageBox(FixedMessage::CornerRightLimit, &owner);
   EXPECT_EQ(right.caption, "To excess");
   EXPECT_EQ(right.text, "Tolerance buildup! Maximal allowable\nvalue right X towers > 128!");
   EXPECT_EQ(right.icon, BoxIcon::Stop);
   EXPECT_EQ(right.buttons, BoxButtons::Ok);
   EXPECT_EQ(right.owner, &owner);
   EXPECT_TRUE(right.systemModal);
-  EXPECT_EQ(CornerBoxSpec(CornerBox::Letters, nullptr).caption, "Block-letter!");
-  EXPECT_EQ(CornerBoxSpec(CornerBox::BottomLimit, nullptr).text,
+  EXPECT_EQ(FixedMessageBox(FixedMessage::CornerLetters, nullptr).caption, "Block-letter!");
+  EXPECT_EQ(FixedMessageBox(FixedMessage::CornerBottomLimit, nullptr).text,
             "Tolerance buildup! Maximal allowable\nvalue bottom Y towers > 128!");
 }
 
@@ -201,8 +201,8 @@ TEST(TowerCorners, RefusalsReachTheBoxSeamWithTheirOwners) {
   } recorder;
   BoxPresenter* previous = SetBoxPresenter(&recorder);
   int owner = 0;
-  ShowCornerRefusal(FixedMessage::MsgOver128, &owner);
-  ShowCornerRefusal(CornerBox::Letters, &owner);
+  ShowBox(FixedMessageBox(FixedMessage::MsgOver128, &owner));
+  ShowBox(FixedMessageBox(FixedMessage::CornerLetters, &owner));
   SetBoxPresenter(previous);
   ASSERT_EQ(recorder.boxes.size(), 2u);
   EXPECT_EQ(recorder.boxes[0].caption, "To excess");
