@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int kind = hc.UnitIndex(u.m_strCode);
     const int army = hc.ArmyIndex(u.m_strArmy);
     Check(vrax::IsLoadableUnitCode(u.m_strCode) && army != vrax::kNoMatch);
-    Check(row.name == vrax::UnitNameAt(kind));
-    Check(row.imageIndex == vrax::UnitImageIndex(kind, army));
-    Check(row.position == std::to_string(vrax::HexWordToCoord(u.m_strXWord)) + ", " +
+    Check(row.text == vrax::UnitNameAt(kind));
+    Check(row.image == vrax::UnitImageIndex(kind, army));
+    Check(row.xy == std::to_string(vrax::HexWordToCoord(u.m_strXWord)) + ", " +
                               std::to_string(vrax::HexWordToCoord(u.m_strYWord)));
     lines.push_back(u.m_strCode + ' ' + u.m_strXWord + ' ' + u.m_strYWord + ' ' +
                     u.m_strTargetWord + ' ' + u.m_strArmy);

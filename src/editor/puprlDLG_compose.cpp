@@ -24,7 +24,7 @@ void ShowRefusal(FixedMessage refusal) {
 
 // The Output row of the unit being composed: the unit-kind row's text and the picture of the two
 // lists' rows, -1 standing for a list without selection.
-OutputItem ComposedRowOf(const CpuprlDLG& dlg) {
+ListRow ComposedRowOf(const CpuprlDLG& dlg) {
   const int k = dlg.m_listUnitKind->GetCurSel();
   return ComposedRow(dlg.m_listUnitKind->GetText(k), k, dlg.m_listArmy->GetCurSel(), dlg.m_strXY);
 }
@@ -105,7 +105,7 @@ void CpuprlDLG::OnSelect() {
 
 void CpuprlDLG::AddToOutput() {
   if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
-  const OutputItem row = ComposedRowOf(*this);
+  const ListRow row = ComposedRowOf(*this);
   m_listOutput->InsertRow(0, row.text, row.image);
   m_listOutput->SetSubText(0, row.xy);
 }

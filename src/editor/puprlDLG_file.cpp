@@ -48,9 +48,7 @@ bool CpuprlDLG::LoadStartGroupFile(const std::string& path) {
   for (std::size_t k = 0; k < contents.units.size(); ++k) m_units[k] = contents.units[k];
   m_listLoaded->DeleteAllRows();
   for (std::size_t k = 0; k < contents.rows.size(); ++k) {
-    const LoadedUnitRow& r = contents.rows[k];
-    const int row = m_listLoaded->InsertRow(static_cast<int>(k), r.name, r.imageIndex);
-    m_listLoaded->SetSubText(row, r.position);
+    m_listLoaded->InsertRow(static_cast<int>(k), contents.rows[k]);
   }
   DoDataExchange();
   return true;

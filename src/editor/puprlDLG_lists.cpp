@@ -22,7 +22,7 @@ void WriteOutputLists(const OutputLists& before, const OutputLists& after,
   if (after.rows != before.rows) {
     output.DeleteAllRows();
     for (int r = 0; r < static_cast<int>(after.rows.size()); ++r) {
-      const OutputItem& row = after.rows[static_cast<std::size_t>(r)];
+      const ListRow& row = after.rows[static_cast<std::size_t>(r)];
       output.InsertRow(r, row.text, row.image);
       output.SetSubText(r, row.xy);
     }

@@ -23,9 +23,7 @@ void CpuprlDLG::AddTowers() {
   if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
   const TowerHandover handover = HandOverTowers(m_towers, m_listUnits->GetCount());
   for (std::size_t i = 0; i < handover.rows.size(); ++i) {
-    const TowerRow& row = handover.rows[i];
-    const int r = m_listOutput->InsertRow(m_listOutput->RowCount(), row.text, row.picture);
-    m_listOutput->SetSubText(r, row.coords);
+    m_listOutput->InsertRow(m_listOutput->RowCount(), handover.rows[i]);
     m_listUnits->AddString(handover.lines[i]);
     m_listUnits->SelectString(-1, handover.lines[i]);
   }

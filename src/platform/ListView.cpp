@@ -206,23 +206,25 @@ ListViewColumn ListView::Column(int index) const {
   return m_columns[static_cast<std::size_t>(index)];
 }
 
-int ListView::InsertRow(const ListViewRow& row) {
-  const int at = std::clamp(row.row, 0, RowCount());
+int ListView::InsertRow(int index, const std::string& text, int image) {
+  const int at = std::clamp(index, 0, RowCount());
   QList<QStandardItem*> items;
   for (int c = 0; c < m_model->columnCount(); ++c) {
-    auto* item = new QStandardItem(c == 0 ? QString::fromStdString(row.text) : QString());
+    auto* item = new QStandardItem(c == 0 ? QString::fromStdString(text) : QString());
     item->setEditable(false);
     if (c < ColumnCount()) item->setTextAlignment(AlignmentOf(m_columns[std::size_t(c)].align));
     items << item;
   }
-  items.front()->setData(row.image, kImageRole);
+  items.front()->setData(image, kImageRole);
   m_model->insertRow(at, items);
   SetRowPicture(at);
   return at;
 }
 
-int ListView::InsertRow(int index, const std::string& text, int image) {
-  return InsertRow(ListViewRow{index, text, image});
+int ListView::InsertRow(int index, const ListRow& row) {
+  const int at = InsertRow(index, row.text, row.image);
+  SetSubText(at, row.xy);
+  return at;
 }
 
 void ListView::SetRowPicture(int row) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codes/ListRow.h"
+
 class QAbstractItemView;
 class QListView;
 class QStandardItemModel;
@@ -23,13 +25,6 @@ struct ListViewColumn {
   std::string text;
   int width = 0;
   ColumnAlign align = ColumnAlign::Left;
-};
-
-// A row as it is inserted: place, text, picture index (outside the picture list: none).
-struct ListViewRow {
-  int row = 0;
-  std::string text;
-  int image = 0;
 };
 
 class ListView : public QWidget {
@@ -60,9 +55,10 @@ class ListView : public QWidget {
   int ColumnCount() const;
   ListViewColumn Column(int index) const;
 
-  // Inserts at row.row (clamped to 0..RowCount()); returns the index it took.
-  int InsertRow(const ListViewRow& row);
+  // Inserts at index (clamped to 0..RowCount()): a text and a picture index (outside the
+  // picture list: none), or a whole row with its second column; returns the index it took.
   int InsertRow(int index, const std::string& text, int image);
+  int InsertRow(int index, const ListRow& row);
   void SetSubText(int row, const std::string& text);  // column 1
   bool DeleteRow(int row);
   void DeleteAllRows();

@@ -46,7 +46,7 @@ TEST_F(Compose, KindColourTargetAndPositionMakeLineRowAndPreview) {
   EXPECT_TRUE(boxes.boxes.empty());
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0], "0001 A000 4001 0005 0000");
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "10, 20", 38}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Gun", "10, 20", 38}}));
   EXPECT_TRUE(dlg->m_listOutput->RowShowsPicture(0));
   EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), -1);
@@ -56,7 +56,7 @@ TEST_F(Compose, KindColourTargetAndPositionMakeLineRowAndPreview) {
   ClickButton(MainId::Select);
   EXPECT_EQ(Lines(),
             (std::vector<std::string>{"0E01 A000 4001 0005 0000", "0001 A000 4001 0005 0000"}));
-  EXPECT_EQ(Rows()[0], (OutputItem{"Howitzer", "10, 20", 41}));
+  EXPECT_EQ(Rows()[0], (ListRow{"Howitzer", "10, 20", 41}));
 }
 
 // A Ctrl+click on the chosen kind or colour keeps it, so the row added next matches its line.
@@ -69,7 +69,7 @@ TEST_F(Compose, CtrlClickKeepsTheChoiceAndTheRowMatchesItsLine) {
   EXPECT_EQ(dlg->m_listArmy->GetCurSel(), 2);
   ClickButton(MainId::Select);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"0001 0000 0000 0000 0000"}));
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "000, 000", 38}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Gun", "000, 000", 38}}));
 }
 
 TEST_F(Compose, SelectWhileAFieldHasTheFocusAppliesTheFieldFirst) {
@@ -79,7 +79,7 @@ TEST_F(Compose, SelectWhileAFieldHasTheFocusAppliesTheFieldFirst) {
   ClickButton(MainId::Select);
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0], "0701 4006 4001 0000 0100");
-  EXPECT_EQ(Rows()[0], (OutputItem{"Light Tank", "100, 20", 10}));
+  EXPECT_EQ(Rows()[0], (ListRow{"Light Tank", "100, 20", 10}));
 }
 
 TEST_F(Compose, SelectBeforeAnythingIsChosenAddsTheDefaultLine) {
@@ -286,7 +286,7 @@ TEST_F(Compose, AddToOutputPutsTheCompositionsRowOnTop) {
   ClickLine(dlg->m_listUnitKind, 5);  // Heavy Tank
   ClickLine(dlg->m_listArmy, 2);      // Red
   dlg->AddToOutput();
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Heavy Tank", "000, 000", 40}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Heavy Tank", "000, 000", 40}}));
   EXPECT_TRUE(Lines().empty());
   dlg->AddToOutput();
   EXPECT_EQ(Rows().size(), 2u);

@@ -67,14 +67,14 @@ TEST_F(OutputMenus, MoveUnitCopiesTheLastSelectedLoadedRow) {
   // A right press on a selected row keeps the selection of both.
   const MenuSeen seen = RightClick(dlg->m_listLoaded, 0, kCmdMoveUnit);
   EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true}));
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Howitzer", "5, 26", 58}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Howitzer", "5, 26", 58}}));
   EXPECT_EQ(Lines(), (std::vector<std::string>{LineOf(kThreeLoaded[2])}));
 }
 
 TEST_F(OutputMenus, MoveUnitOfALightTank) {
   ShowLoadedUnits({{"0701", "A000", "0001", "0003", "0100"}});
   RightClick(dlg->m_listLoaded, 0, kCmdMoveUnit);
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Light Tank", "10, 16", 10}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Light Tank", "10, 16", 10}}));
   EXPECT_TRUE(dlg->m_listOutput->RowShowsPicture(0));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"0701 A000 0001 0003 0100"}));
 }
@@ -177,7 +177,7 @@ TEST_F(OutputMenus, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
   const auto rows = Rows();
   const auto lines = Lines();
   RightClick(dlg->m_listOutput, 2, kCmdDeleteUnit);
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{rows[0], rows[1], rows[3]}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{rows[0], rows[1], rows[3]}));
   EXPECT_EQ(Lines(), (std::vector<std::string>{lines[0], lines[1], lines[3]}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(OutputMenus, MoveUpExchangesRowsAndLinesAndSelectsTheMovedLine) {
   const auto rows = Rows();
   const auto lines = Lines();
   RightClick(dlg->m_listOutput, 2, kCmdMoveUp);
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{rows[0], rows[2], rows[1], rows[3]}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{rows[0], rows[2], rows[1], rows[3]}));
   EXPECT_EQ(Lines(), (std::vector<std::string>{lines[0], lines[2], lines[1], lines[3]}));
   EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 1);
@@ -204,7 +204,7 @@ TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
   EXPECT_EQ(Lines()[1], lines[2]);
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 3);
   EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
-  EXPECT_EQ(Rows()[2], (OutputItem{"Jeep", "2, 2", 8}));
+  EXPECT_EQ(Rows()[2], (ListRow{"Jeep", "2, 2", 8}));
 }
 
 class MenuBar : public OutputMenus {
@@ -264,7 +264,7 @@ TEST_F(OutputMenus, OutputRowsTakeNoLabelEdits) {
   // Neither F2 nor a double-click opens an editor on the row.
   EXPECT_TRUE(dlg->m_listOutput->View()->findChildren<QLineEdit*>().isEmpty());
   dlg->OnEndlabeleditOutput();
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Gun", "1, 1", 4}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Gun", "1, 1", 4}}));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(TowersHandover, ComposedGroupJoinsBothListsInCornerOrder) {
     Click(towers, TowersId::SaveSelect);
   });
   EXPECT_TRUE(boxes.boxes.empty());
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"LT-Howitzer", "11, 20", 7},
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"LT-Howitzer", "11, 20", 7},
                                              {"LB-Gun", "10, 23", 38},
                                              {"RB-Howitzer", "16, 23", 7}}));
   EXPECT_EQ(Lines(),
@@ -71,7 +71,7 @@ TEST_F(TowersHandover, ComposedGroupJoinsBothListsInCornerOrder) {
     Click(towers, TowersId::SaveSelect);
   });
   ASSERT_EQ(Rows().size(), 4u);
-  EXPECT_EQ(Rows()[3], (OutputItem{"LT-Gatling", "1, 1", 2}));
+  EXPECT_EQ(Rows()[3], (ListRow{"LT-Gatling", "1, 1", 2}));
   EXPECT_EQ(Lines()[3], "0A01 1000 1000 0000 0100");
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 3);
 }
@@ -85,7 +85,7 @@ TEST_F(TowersHandover, CancelAddsNothingAndKeepsTheLastGroup) {
     Click(towers, TowersId::GetTowersGun);
     Click(towers, TowersId::Cancel);
   });
-  EXPECT_EQ(Rows(), (std::vector<OutputItem>{{"Empty", "00 00", 0}}));
+  EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Empty", "00 00", 0}}));
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(dlg->m_towers[0].m_strKind, "Howitzer");
   EXPECT_EQ(dlg->m_towers[1].m_strCoords, "");

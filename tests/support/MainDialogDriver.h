@@ -119,16 +119,10 @@ class MainDialogTest : public ::testing::Test {
 
   // The loaded-units list and m_units as a load leaves them.
   void ShowLoadedUnits(const std::vector<LoadedUnit>& units) {
-    const CHconvert hc;
     dlg->m_listLoaded->DeleteAllRows();
     for (std::size_t k = 0; k < units.size(); ++k) {
-      const LoadedUnit& u = units[k];
-      dlg->m_units[k] = u;
-      const int p = hc.UnitIndex(u.m_strCode);
-      const int row = dlg->m_listLoaded->InsertRow(static_cast<int>(k), UnitNameAt(p),
-                                                   UnitImageIndex(p, hc.ArmyIndex(u.m_strArmy)));
-      dlg->m_listLoaded->SetSubText(row, std::to_string(HexWordToCoord(u.m_strXWord)) + ", " +
-                                             std::to_string(HexWordToCoord(u.m_strYWord)));
+      dlg->m_units[k] = units[k];
+      dlg->m_listLoaded->InsertRow(static_cast<int>(k), LoadedUnitRow(units[k]));
     }
   }
 
@@ -138,8 +132,8 @@ class MainDialogTest : public ::testing::Test {
       lines.push_back(dlg->m_listUnits->GetText(i));
     return lines;
   }
-  std::vector<OutputItem> Rows() const {
-    std::vector<OutputItem> rows;
+  std::vector<ListRow> Rows() const {
+    std::vector<ListRow> rows;
     for (int r = 0; r < dlg->m_listOutput->RowCount(); ++r)
       rows.push_back({dlg->m_listOutput->RowText(r), dlg->m_listOutput->RowSubText(r),
                       dlg->m_listOutput->RowImage(r)});

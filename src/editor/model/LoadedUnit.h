@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "codes/ListRow.h"
+
 namespace vrax {
 
 // Five texts of four upper-case hex digits each, the slot's words in file order; all empty
@@ -14,5 +16,9 @@ struct LoadedUnit {
   std::string m_strTargetWord;
   std::string m_strArmy;
 };
+
+// The row of a loaded unit in the loaded-units list: its kind's name, "X, Y" from its words, its
+// picture (beyond the pictures for a Neutral unit).
+ListRow LoadedUnitRow(const LoadedUnit& unit);
 
 }  // namespace vrax

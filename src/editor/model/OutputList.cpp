@@ -34,7 +34,7 @@ void ShiftOnErase(int& selected, int at) {
     --selected;
 }
 
-void InsertRow(OutputLists& lists, int at, OutputItem row) {
+void InsertRow(OutputLists& lists, int at, ListRow row) {
   lists.rows.insert(lists.rows.begin() + at, std::move(row));
   ShiftOnInsert(lists.selectedRow, at);
 }
@@ -65,7 +65,7 @@ bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_vi
   return true;
 }
 
-OutputItem RowOfSnapshot(const OutputRow& snapshot) {
+ListRow RowOfSnapshot(const OutputRow& snapshot) {
   return {snapshot.m_strName, snapshot.m_strXY, snapshot.m_nImage};
 }
 
@@ -105,7 +105,7 @@ void MoveRowDown(OutputLists& lists, int r) {
 
 }  // namespace
 
-bool StartsWithPlaceholder(const std::vector<OutputItem>& rows) {
+bool StartsWithPlaceholder(const std::vector<ListRow>& rows) {
   return !rows.empty() && rows.front().text == kPlaceholderText;
 }
 
@@ -120,18 +120,18 @@ int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_
   return -1;
 }
 
-OutputItem ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy) {
+ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy) {
   return {std::string(kindText), std::string(xy), UnitImageIndex(kindRow, armyRow)};
 }
 
-bool AddComposedUnit(OutputLists& lists, std::string line, OutputItem row) {
+bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row) {
   if (lists.lines.size() >= kMaxUnitLines) return false;
   InsertLine(lists, 0, std::move(line));
   AddOutputRowAtTop(lists, std::move(row));
   return true;
 }
 
-void AddOutputRowAtTop(OutputLists& lists, OutputItem row) {
+void AddOutputRowAtTop(OutputLists& lists, ListRow row) {
   if (StartsWithPlaceholder(lists.rows)) EraseRow(lists, 0);
   InsertRow(lists, 0, std::move(row));
 }
@@ -141,10 +141,10 @@ std::string LineOfLoadedUnit(const LoadedUnit& unit) {
          unit.m_strTargetWord + ' ' + unit.m_strArmy;
 }
 
-OutputItem RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {
-  const CHconvert hc;
-  const int p = hc.UnitIndex(unit.m_strCode);
-  return {UnitNameAt(p), std::string(xy), UnitImageIndex(p, hc.ArmyIndex(unit.m_strArmy))};
+ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {
+  ListRow row = LoadedUnitRow(unit);
+  row.xy = xy;
+  return row;
 }
 
 std::array<bool, 2> LoadedMenuEnabled(const std::vector<LoadedListRow>& loaded) {

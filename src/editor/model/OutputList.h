@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codes/ListRow.h"
 #include "editor/model/LoadedUnit.h"
 #include "editor/model/PlaceholderRow.h"
 #include "editor/model/UnitLimit.h"
@@ -31,19 +32,11 @@ inline constexpr std::array<MenuItemSpec, 4> kOutputMenuItems{{
     {"Move unit DOWN", kCmdMoveDown},
 }};
 
-// One row of the Output list view: text (column "Unit"), sub-item (column "X,Y"), picture.
-struct OutputItem {
-  std::string text;
-  std::string xy;
-  int image = -1;
-  bool operator==(const OutputItem&) const = default;
-};
-
 // The Output list view and the unit-line list box side by side; row i and line i describe the
 // same unit. A selection is an index, -1 for none; inserting and erasing move it as the
 // controls do.
 struct OutputLists {
-  std::vector<OutputItem> rows;
+  std::vector<ListRow> rows;
   std::vector<std::string> lines;
   int selectedRow = -1;
   int selectedLine = -1;
@@ -66,7 +59,7 @@ struct OutputRow {
 };
 
 // Whether row 0 is the "Empty" placeholder (the text compared exactly, case included).
-bool StartsWithPlaceholder(const std::vector<OutputItem>& rows);
+bool StartsWithPlaceholder(const std::vector<ListRow>& rows);
 
 // The first line, from start to the end and then from the top, whose text begins with prefix,
 // letters compared without regard to case; -1 when none does.
@@ -74,18 +67,18 @@ int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_
 
 // The row of a composition: the unit-kind row's text and the picture of the two lists' rows (-1
 // for a list without selection enters the index unchanged).
-OutputItem ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy);
+ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy);
 
 // Puts line and row at the top of both lists, dropping the placeholder first. False, and
 // nothing changed, when the unit-line list is full.
-bool AddComposedUnit(OutputLists& lists, std::string line, OutputItem row);
+bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row);
 // The Output half alone: the placeholder goes, the row takes place 0.
-void AddOutputRowAtTop(OutputLists& lists, OutputItem row);
+void AddOutputRowAtTop(OutputLists& lists, ListRow row);
 
 // A loaded unit as a unit line (its five words joined by blanks) and as an Output row (its name,
 // the given "X, Y" text of its loaded-units row, its picture).
 std::string LineOfLoadedUnit(const LoadedUnit& unit);
-OutputItem RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy);
+ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy);
 
 // Enabled state of the items of kLoadedMenuItems / kOutputMenuItems, in their order.
 std::array<bool, 2> LoadedMenuEnabled(const std::vector<LoadedListRow>& loaded);

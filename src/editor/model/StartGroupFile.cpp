@@ -68,12 +68,8 @@ StartGroupContents ParseStartGroup(std::span<const std::uint8_t> bytes) {
     if (!IsLoadableUnitCode(unit.m_strCode)) continue;
     // A unit without a known army would have no row; leaving it out keeps row k on unit k,
     // which copying from the list relies on.
-    const int army = hc.ArmyIndex(unit.m_strArmy);
-    if (army == kNoMatch) continue;
-    const int kind = hc.UnitIndex(unit.m_strCode);
-    contents.rows.push_back(LoadedUnitRow{UnitNameAt(kind), UnitImageIndex(kind, army),
-                                          std::to_string(HexWordToCoord(unit.m_strXWord)) + ", " +
-                                              std::to_string(HexWordToCoord(unit.m_strYWord))});
+    if (hc.ArmyIndex(unit.m_strArmy) == kNoMatch) continue;
+    contents.rows.push_back(LoadedUnitRow(unit));
     contents.units.push_back(std::move(unit));
   }
   return contents;

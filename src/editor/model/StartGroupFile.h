@@ -33,18 +33,11 @@ inline constexpr std::size_t kLayoutSize = kFixedByteOffset + 1;
 inline constexpr std::size_t kSaveOffset = kAIWordOffset;
 inline constexpr std::size_t kSaveSize = kLayoutSize - kSaveOffset;
 
-// One row of the loaded-units list.
-struct LoadedUnitRow {
-  std::string name;
-  int imageIndex = 0;    // may lie beyond the pictures (a Neutral unit shows none)
-  std::string position;  // "X, Y"
-};
-
 // What a load gives: rows[k] always shows units[k]; at most kUnitSlotCount of each.
 struct StartGroupContents {
   std::string ai;
   std::vector<LoadedUnit> units;
-  std::vector<LoadedUnitRow> rows;
+  std::vector<ListRow> rows;
 };
 
 // Upper-case hex digits of the bytes at offset..offset+length that the data holds.

@@ -21,7 +21,7 @@ TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent)
     }
     const std::string code = hc.UnitCodeByName(tower.m_strKind);
     const int picture = UnitImageIndex(hc.UnitIndex(code), hc.ArmyIndex(tower.m_strArmy));
-    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, picture, tower.m_strCoords});
+    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, tower.m_strCoords, picture});
     result.lines.push_back(code + " " + CoordToHexWord(GetCoordX(tower.m_strCoords)) + " " +
                            CoordToHexWord(GetCoordY(tower.m_strCoords)) + " 0000 " +
                            tower.m_strArmy);

@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "codes/ListRow.h"
 #include "editor/model/UnitLimit.h"
 #include "towers/model/TowerGroup.h"
 
 namespace vrax {
 
-struct TowerRow {
-  std::string text;    // place-kind, e.g. "LT-Howitzer"
-  int picture;         // index in the main dialog's picture lists
-  std::string coords;  // the record's position text as stored, for column "X,Y"
-};
-
 struct TowerHandover {
-  std::vector<TowerRow> rows;      // to append to the Output list, row i with line i
+  // To append to the Output list, row i with line i: "LT-Howitzer", the record's position text
+  // as stored, the picture of the gun's unit.
+  std::vector<ListRow> rows;
   std::vector<std::string> lines;  // to append to the unit-line list
   bool overLimit = false;          // usable towers were left out: show the unit-limit box
 };

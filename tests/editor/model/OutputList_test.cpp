@@ -9,10 +9,10 @@
 namespace vrax {
 namespace {
 
-const OutputItem kPlaceholder{"Empty", "00 00", 0};
+const ListRow kPlaceholder{"Empty", "00 00", 0};
 
 // A composed unit at the given index, its row and line agreeing.
-OutputItem Row(std::string name, int image, std::string xy = "1, 1") {
+ListRow Row(std::string name, int image, std::string xy = "1, 1") {
   return {std::move(name), std::move(xy), image};
 }
 
@@ -47,14 +47,14 @@ TEST(Compose, AddsAtTheTopOfBothListsAndDropsThePlaceholder) {
   ASSERT_TRUE(
       AddComposedUnit(lists, "0000 0000 0000 0000 0000", ComposedRow("", -1, -1, "000, 000")));
   // Nothing chosen: empty text, no unit picture, the field's start text.
-  EXPECT_EQ(lists.rows, (std::vector<OutputItem>{{"", "000, 000", -17}}));
+  EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"", "000, 000", -17}}));
   EXPECT_FALSE(HasPicture(lists.rows[0].image));
 
   lists.selectedRow = 0;
   lists.selectedLine = 0;
   ASSERT_TRUE(
       AddComposedUnit(lists, "0001 A000 4001 0005 0000", ComposedRow("Gun", 3, 2, "10, 20")));
-  EXPECT_EQ(lists.rows[0], (OutputItem{"Gun", "10, 20", 38}));
+  EXPECT_EQ(lists.rows[0], (ListRow{"Gun", "10, 20", 38}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{"0001 A000 4001 0005 0000", "0000 0000 0000 0000 0000"}));
   // The new entries are not selected; the old selection moved down with its entries.
@@ -73,7 +73,7 @@ TEST(Compose, TheTwentySeventhUnitIsRefused) {
 TEST(LoadedUnits, CopyOfALightTank) {
   const auto u = Unit("0701", "A000", "0001", "0003", "0100");
   EXPECT_EQ(LineOfLoadedUnit(u), "0701 A000 0001 0003 0100");
-  EXPECT_EQ(RowOfLoadedUnit(u, "10, 16"), (OutputItem{"Light Tank", "10, 16", 10}));
+  EXPECT_EQ(RowOfLoadedUnit(u, "10, 16"), (ListRow{"Light Tank", "10, 16", 10}));
   // Neutral and Red cranes: beyond the pictures, and the last Red picture.
   EXPECT_EQ(RowOfLoadedUnit(Unit("0001", "1000", "1000", "0000", "0400"), "1, 1").image, 72);
   EXPECT_EQ(RowOfLoadedUnit(Unit("1001", "1000", "1000", "0000", "0000"), "1, 1").image, 51);
@@ -126,7 +126,7 @@ TEST(LoadedMenu, MoveUnitCopiesTheLastSelectedRow) {
   const auto outcome = PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveUnit);
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_FALSE(outcome.limitReached);
-  EXPECT_EQ(lists.rows.back(), (OutputItem{"Howitzer", "5, 26", 58}));
+  EXPECT_EQ(lists.rows.back(), (ListRow{"Howitzer", "5, 26", 58}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{"0B01 1000 1000 0000 0100", "0E01 5000 A001 0001 0300"}));
 }
@@ -185,7 +185,7 @@ TEST(LoadedMenu, NoLoadedRowsMoveAllAddsNothing) {
 
 TEST(OutputMenu, GrayingTable) {
   struct Case {
-    std::vector<OutputItem> rows;
+    std::vector<ListRow> rows;
     int selected;
     std::array<bool, 4> enabled;  // Delete All, Delete Unit, UP, DOWN
   };
@@ -228,7 +228,7 @@ TEST(OutputMenu, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
   auto lists = FourUnits();
   const auto before = lists;
   PerformOutputMenu(lists, kCmdDeleteUnit);
-  EXPECT_EQ(lists.rows, (std::vector<OutputItem>{before.rows[0], before.rows[1], before.rows[3]}));
+  EXPECT_EQ(lists.rows, (std::vector<ListRow>{before.rows[0], before.rows[1], before.rows[3]}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{before.lines[0], before.lines[1], before.lines[3]}));
   EXPECT_EQ(lists.selectedRow, -1);
@@ -252,8 +252,8 @@ TEST(OutputMenu, MoveUpExchangesRowsAndLinesAndReselectsTheLine) {
   lists.rows[2].image = 99;
   lists.rows[1].image = 98;
   PerformOutputMenu(lists, kCmdMoveUp);
-  EXPECT_EQ(lists.rows[1], (OutputItem{"Crane", "3, 3", 51}));
-  EXPECT_EQ(lists.rows[2], (OutputItem{"Jeep", "2, 2", 98}));
+  EXPECT_EQ(lists.rows[1], (ListRow{"Crane", "3, 3", 51}));
+  EXPECT_EQ(lists.rows[2], (ListRow{"Jeep", "2, 2", 98}));
   EXPECT_EQ(lists.lines[1], "1001 3000 3000 0000 0000");
   EXPECT_EQ(lists.lines[2], "0B01 2000 2000 0000 0200");
   EXPECT_EQ(lists.rows[0].text, "Gun");
@@ -268,8 +268,8 @@ TEST(OutputMenu, MoveDownRebuildsBothRowsFromTheirLines) {
   lists.rows[1].image = 98;
   lists.rows[2].image = 99;
   PerformOutputMenu(lists, kCmdMoveDown);
-  EXPECT_EQ(lists.rows[1], (OutputItem{"Crane", "3, 3", 51}));
-  EXPECT_EQ(lists.rows[2], (OutputItem{"Jeep", "2, 2", 25}));
+  EXPECT_EQ(lists.rows[1], (ListRow{"Crane", "3, 3", 51}));
+  EXPECT_EQ(lists.rows[2], (ListRow{"Jeep", "2, 2", 25}));
   EXPECT_EQ(lists.lines[2], "0B01 2000 2000 0000 0200");
   EXPECT_EQ(lists.selectedRow, -1);
   EXPECT_EQ(lists.selectedLine, 2);
@@ -318,7 +318,7 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
 }
 
 TEST(LoadBack, TableOfClickedRows) {
-  const std::vector<OutputItem> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
+  const std::vector<ListRow> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
                                      Row("Crane", 0), Row("LT-Howitzer", 7)};
   const std::vector<std::string> lines{
       "0801 1000 1000 0000 0100",  // GunMissile, Blue

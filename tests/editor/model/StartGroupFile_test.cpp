@@ -63,12 +63,19 @@ TEST(IsStartGroupFileName, TwelveCharactersFromCpuplrToDat) {
   for (const auto& c : cases) EXPECT_EQ(IsStartGroupFileName(c.name), c.accepted) << c.name;
 }
 
+// A row of the loaded-units list as it should read.
+struct RowCase {
+  std::string name;
+  int imageIndex;
+  std::string position;
+};
+
 struct ParseCase {
   const char* what;
   std::function<void(Bytes&)> setup;
   const char* ai;
   std::vector<LoadedUnit> units;
-  std::vector<LoadedUnitRow> rows;
+  std::vector<RowCase> rows;
 };
 
 TEST(ParseStartGroup, TakesTheWordAndTheKnownUnitsInSlotOrder) {
@@ -153,9 +160,9 @@ TEST(ParseStartGroup, TakesTheWordAndTheKnownUnitsInSlotOrder) {
       EXPECT_EQ(std::tie(u.m_strCode, u.m_strXWord, u.m_strYWord, u.m_strTargetWord, u.m_strArmy),
                 std::tie(e.m_strCode, e.m_strXWord, e.m_strYWord, e.m_strTargetWord, e.m_strArmy))
           << c.what << " unit " << k;
-      EXPECT_EQ(got.rows[k].name, c.rows[k].name) << c.what << " row " << k;
-      EXPECT_EQ(got.rows[k].imageIndex, c.rows[k].imageIndex) << c.what << " row " << k;
-      EXPECT_EQ(got.rows[k].position, c.rows[k].position) << c.what << " row " << k;
+      EXPECT_EQ(got.rows[k].text, c.rows[k].name) << c.what << " row " << k;
+      EXPECT_EQ(got.rows[k].image, c.rows[k].imageIndex) << c.what << " row " << k;
+      EXPECT_EQ(got.rows[k].xy, c.rows[k].position) << c.what << " row " << k;
     }
   }
 }
@@ -201,8 +208,8 @@ TEST_F(LoadStartGroupTest, ReadsARealFileAndOnlyTheLayoutOfALongOne) {
   EXPECT_EQ(got.ai, "4628");
   ASSERT_EQ(got.units.size(), 1u);
   EXPECT_EQ(got.units[0].m_strXWord, "A001");
-  EXPECT_EQ(got.rows[0].name, "Howitzer");
-  EXPECT_EQ(got.rows[0].position, "26, 16");
+  EXPECT_EQ(got.rows[0].text, "Howitzer");
+  EXPECT_EQ(got.rows[0].xy, "26, 16");
   EXPECT_EQ(test::ReadBytes(file), bytes);  // loading writes nothing
 }
 

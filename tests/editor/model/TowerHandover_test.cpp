@@ -61,8 +61,8 @@ TEST(TowerHandover, UsableTowersBecomeRowsAndLinesInRecordOrder) {
     ASSERT_EQ(result.lines.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       EXPECT_EQ(result.rows[i].text, c.expected[i].text);
-      EXPECT_EQ(result.rows[i].picture, c.expected[i].picture);
-      EXPECT_EQ(result.rows[i].coords, c.expected[i].coords);
+      EXPECT_EQ(result.rows[i].image, c.expected[i].picture);
+      EXPECT_EQ(result.rows[i].xy, c.expected[i].coords);
       EXPECT_EQ(result.lines[i], c.expected[i].line);
     }
   }

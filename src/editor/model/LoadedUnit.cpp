@@ -1,0 +1,18 @@
+// One unit slot accepted by the last load of a start-group file, and its row.
+#include "editor/model/LoadedUnit.h"
+
+#include "codes/Hconvert.h"
+#include "editor/model/UnitLine.h"
+
+namespace vrax {
+
+ListRow LoadedUnitRow(const LoadedUnit& unit) {
+  const CHconvert hc;
+  const int kind = hc.UnitIndex(unit.m_strCode);
+  return {UnitNameAt(kind),
+          std::to_string(HexWordToCoord(unit.m_strXWord)) + ", " +
+              std::to_string(HexWordToCoord(unit.m_strYWord)),
+          UnitImageIndex(kind, hc.ArmyIndex(unit.m_strArmy))};
+}
+
+}  // namespace vrax
