@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(row.text == vrax::UnitNameAt(kind));
     Check(row.image == vrax::UnitImageIndex(kind, army));
     Check(row.xy == std::to_string(vrax::HexWordToCoord(u.m_strXWord)) + ", " +
-                              std::to_string(vrax::HexWordToCoord(u.m_strYWord)));
+                        std::to_string(vrax::HexWordToCoord(u.m_strYWord)));
     lines.push_back(u.m_strCode + ' ' + u.m_strXWord + ' ' + u.m_strYWord + ' ' +
                     u.m_strTargetWord + ' ' + u.m_strArmy);
   }

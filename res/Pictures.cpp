@@ -53,8 +53,8 @@ struct GunPicture {
 };
 std::optional<GunPicture> GunPictureOf(int bitmapId) {
   for (const GunKindRow& row : GunKindTable) {
-    if (row.blueBitmap == bitmapId) return GunPicture{row.kind, gun_detail::kBlueArmyPosition};
-    if (row.redBitmap == bitmapId) return GunPicture{row.kind, gun_detail::kRedArmyPosition};
+    if (row.blueBitmap == bitmapId) return GunPicture{row.kind, kGunBlueArmyPosition};
+    if (row.redBitmap == bitmapId) return GunPicture{row.kind, kGunRedArmyPosition};
   }
   return std::nullopt;
 }

@@ -22,9 +22,12 @@ std::string InsertIntoText(std::string_view pattern, std::string_view insert) {
 MessageBoxSpec FixedMessageBox(FixedMessage id, OwnerWindow owner, std::string_view insert) {
   for (const auto& row : FixedMessageTable) {
     if (row.id == id) {
-      return MessageBoxSpec{std::string(row.caption), InsertIntoText(row.text, insert),
-                            row.icon,                 row.buttons,
-                            row.ownedByDialog ? owner : nullptr, row.systemModal};
+      return MessageBoxSpec{std::string(row.caption),
+                            InsertIntoText(row.text, insert),
+                            row.icon,
+                            row.buttons,
+                            row.ownedByDialog ? owner : nullptr,
+                            row.systemModal};
     }
   }
   return {};

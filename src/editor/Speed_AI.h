@@ -22,7 +22,7 @@ class CSpeed_AI : public platform::TemplateDialog {
   ~CSpeed_AI() override;
 
   // Runs the dialog modally; every run opens from m_strInput. The result is that of exec().
-  int DoModal();
+  int DoModal() override;
 
   std::string m_strResult;
   std::string m_strInput;

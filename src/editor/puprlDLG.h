@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "codes/MessageProg.h"
 #include "editor/model/LoadedUnit.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
@@ -110,6 +111,10 @@ class CpuprlDLG : public platform::TemplateDialog {
  private:
   // Binds every control event and menu command to its handler.
   void ConnectMessageMap();
+  // Shows the refusal of a field's focus-loss handler.
+  void ShowFieldRefusal(FixedMessage refusal);
+
+  int m_fieldBoxesOpen = 0;  // refusal boxes of the two fields now open
 };
 
 }  // namespace vrax

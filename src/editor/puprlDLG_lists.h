@@ -2,6 +2,7 @@
 // that every change to them runs through the list operations of the core.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "editor/model/OutputList.h"
@@ -19,6 +20,23 @@ OutputLists ReadOutputLists(const platform::ListView& output, const platform::Li
 // and no change is reported as the user's.
 void WriteOutputLists(const OutputLists& before, const OutputLists& after,
                       platform::ListView& output, platform::ListBox& units);
+
+// Reads both lists, lets change edit the data (OutputLists&), and brings the controls to the
+// result; returns what change returns.
+template <class Change>
+decltype(auto) EditOutputLists(platform::ListView& output, platform::ListBox& units,
+                               Change&& change) {
+  const OutputLists before = ReadOutputLists(output, units);
+  OutputLists after = before;
+  if constexpr (std::is_void_v<std::invoke_result_t<Change, OutputLists&>>) {
+    change(after);
+    WriteOutputLists(before, after, output, units);
+  } else {
+    auto result = change(after);
+    WriteOutputLists(before, after, output, units);
+    return result;
+  }
+}
 
 // Row 0 "Empty", "00 00", picture 0, not selected: what a list view shows until its first
 // real row.

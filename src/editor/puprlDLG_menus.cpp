@@ -33,13 +33,13 @@ void CpuprlDLG::OnRclickLoaded() {
   const auto menu = BuildMenu(kLoadedMenuItems, LoadedMenuEnabled(loaded));
   const std::optional<int> command = Picked(menu.TrackAtCursor(m_listLoaded));
 
-  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
-  OutputLists after = before;
-  const CopyOutcome outcome = PerformLoadedMenu(after, loaded, m_units, command);
-  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
+  const CopyOutcome outcome = EditOutputLists(*m_listOutput, *m_listUnits, [&](OutputLists& lists) {
+    return PerformLoadedMenu(lists, loaded, m_units, command);
+  });
   DoDataExchange();
   // What fitted is copied; the author learns why the rest is not.
-  if (outcome.limitReached) ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
+  if (outcome.limitReached)
+    ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
 }
 
 void CpuprlDLG::OnRclickOutput() {
@@ -49,18 +49,13 @@ void CpuprlDLG::OnRclickOutput() {
   if (m_listOutput->SelectedRow() >= 0) OnClickOutput();
   const std::optional<int> command = Picked(menu.TrackAtCursor(m_listOutput));
 
-  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
-  OutputLists after = before;
-  PerformOutputMenu(after, command);
-  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
+  EditOutputLists(*m_listOutput, *m_listUnits,
+                  [&](OutputLists& lists) { PerformOutputMenu(lists, command); });
   DoDataExchange();
 }
 
 void CpuprlDLG::OnDeleteAllOutput() {
-  const OutputLists before = ReadOutputLists(*m_listOutput, *m_listUnits);
-  OutputLists after = before;
-  DeleteAllOutputRows(after);
-  WriteOutputLists(before, after, *m_listOutput, *m_listUnits);
+  EditOutputLists(*m_listOutput, *m_listUnits, DeleteAllOutputRows);
 }
 
 // The Output list takes no label edits; should one end anyway, its text is refused and the row

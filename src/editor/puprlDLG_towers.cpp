@@ -28,7 +28,8 @@ void CpuprlDLG::AddTowers() {
     m_listUnits->SelectString(-1, handover.lines[i]);
   }
   // The 26 unit slots of the start-group file hold no more.
-  if (handover.overLimit) ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
+  if (handover.overLimit)
+    ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
   DoDataExchange();
 }
 

@@ -9,11 +9,16 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 
 namespace vrax::platform {
 namespace {
 bool IsDigitChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 }  // namespace
+
+bool EditField::BreaksDigitsRule(const QString& text) const {
+  return m_digitsOnly && !std::all_of(text.begin(), text.end(), IsDigitChar);
+}
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
@@ -50,9 +55,7 @@ void EditField::keyPressEvent(QKeyEvent* event) {
   const bool inserts = !typed.isEmpty() && typed.front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (inserts && !isReadOnly()) {
-    bool digits = true;
-    for (const QChar c : typed) digits = digits && IsDigitChar(c);
-    if ((m_digitsOnly && !digits) || Admit(typed).size() < typed.size()) {
+    if (BreaksDigitsRule(typed) || Admit(typed).size() < typed.size()) {
       QApplication::beep();
       event->accept();
       return;
@@ -67,9 +70,7 @@ void EditField::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  bool digits = true;
-  for (const QChar c : commit) digits = digits && IsDigitChar(c);
-  if ((m_digitsOnly && !digits) || Admit(commit).size() < commit.size()) {
+  if (BreaksDigitsRule(commit) || Admit(commit).size() < commit.size()) {
     event->setCommitString(QString());
   }
   QLineEdit::inputMethodEvent(event);
@@ -92,10 +93,7 @@ void EditField::PasteAdmitted() {
   // no pasted text that is not all digits.
   QString pasted = QApplication::clipboard()->text();
   pasted.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  if (m_digitsOnly) {
-    for (const QChar c : pasted)
-      if (!IsDigitChar(c)) return;
-  }
+  if (BreaksDigitsRule(pasted)) return;
   const QString admitted = Admit(pasted);
   if (!admitted.isEmpty()) insert(admitted);
 }

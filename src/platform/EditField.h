@@ -37,6 +37,8 @@ class EditField : public QLineEdit {
  private:
   // What may be inserted in place of the selection; "" when nothing may.
   QString Admit(const QString& typed) const;
+  // A digits-only field takes no text with anything but digits in it.
+  bool BreaksDigitsRule(const QString& text) const;
   void PasteAdmitted();
 
   int m_id = 0;

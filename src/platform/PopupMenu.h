@@ -11,20 +11,17 @@ namespace vrax::platform {
 class PopupMenu {
  public:
   void AppendItem(int commandId, const std::string& text, bool grayed = false);
-  int ItemCount() const { return static_cast<int>(m_items.size()); }
 
   // Opens at the cursor position over owner and waits until it closes. Returns the id of the
   // picked item, or 0 when it closed without a pick. The pick is not sent anywhere else.
   int TrackAtCursor(QWidget* owner) const;
 
+ private:
   struct Item {
     int id;
     std::string text;
     bool grayed;
   };
-  const std::vector<Item>& Items() const { return m_items; }
-
- private:
   std::vector<Item> m_items;
 };
 

@@ -68,7 +68,7 @@ class TemplateDialog : public QDialog {
   bool Create();
   bool IsCreated() const { return m_created; }
   // Runs the dialog modally: -1 when it could not be created, else the result of exec().
-  int DoModal();
+  virtual int DoModal();
 
  protected:
   // Before the controls exist; return -1 to stop the creation.

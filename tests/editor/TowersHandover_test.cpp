@@ -51,8 +51,8 @@ TEST_F(TowersHandover, ComposedGroupJoinsBothListsInCornerOrder) {
   });
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(Rows(), (std::vector<ListRow>{{"LT-Howitzer", "11, 20", 7},
-                                             {"LB-Gun", "10, 23", 38},
-                                             {"RB-Howitzer", "16, 23", 7}}));
+                                          {"LB-Gun", "10, 23", 38},
+                                          {"RB-Howitzer", "16, 23", 7}}));
   EXPECT_EQ(Lines(),
             (std::vector<std::string>{"0E01 B000 4001 0000 0100", "0001 A000 7001 0000 0000",
                                       "0E01 0001 7001 0000 0100"}));

@@ -2,8 +2,6 @@
 // reading and writing, with every failure turned into a cause that a box can name.
 #include "editor/model/FileAccess.h"
 
-#include "codes/MessageProg.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 
 #include <cerrno>
 #include <utility>
+
+#include "codes/MessageProg.h"
 
 namespace vrax {
 namespace {

@@ -41,10 +41,9 @@ bool IsGunKind(std::string_view kind);
 // blue ones 0..3 and red ones 4..7.
 inline constexpr int kGunImageCount = 8;
 
-namespace gun_detail {
-constexpr int kBlueArmyPosition = ArmyPositionByName("Blue");
-constexpr int kRedArmyPosition = ArmyPositionByName("Red");
-}  // namespace gun_detail
+// The armies a tower gun can belong to, by their place in the army table.
+inline constexpr int kGunBlueArmyPosition = ArmyPositionByName("Blue");
+inline constexpr int kGunRedArmyPosition = ArmyPositionByName("Red");
 
 // The image a gun-list item at position 0..3 shows for the army.
 constexpr int GunListImage(int position, bool blue) { return (blue ? 3 : 7) - position; }
@@ -53,7 +52,7 @@ constexpr int GunListImage(int position, bool blue) { return (blue ? 3 : 7) - po
 constexpr UnitIconIds GunIconIds(int image) {
   const auto row = static_cast<std::size_t>(3 - image % 4);
   const int unit = UnitPositionByName(GunKindTable[row].kind);
-  const int army = image < 4 ? gun_detail::kBlueArmyPosition : gun_detail::kRedArmyPosition;
+  const int army = image < 4 ? kGunBlueArmyPosition : kGunRedArmyPosition;
   return UnitIconTable[static_cast<std::size_t>(unit)][static_cast<std::size_t>(army)];
 }
 

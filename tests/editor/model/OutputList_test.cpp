@@ -319,7 +319,7 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
 
 TEST(LoadBack, TableOfClickedRows) {
   const std::vector<ListRow> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
-                                     Row("Crane", 0), Row("LT-Howitzer", 7)};
+                                  Row("Crane", 0), Row("LT-Howitzer", 7)};
   const std::vector<std::string> lines{
       "0801 1000 1000 0000 0100",  // GunMissile, Blue
       "0001 A000 4001 001A 0000",  // Gun, Red, target byte 1A
