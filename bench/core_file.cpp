@@ -1,6 +1,5 @@
 // Speed of loading and saving a start-group file beside the bare system calls that the same
 // work needs; the "ratio" counter is the tool's time over the bare time.
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "editor/model/StartGroupFile.h"
 

@@ -1,9 +1,9 @@
 // Speed of the unit-line edits, the coordinate words and the code lookups that every handler of
 // the main dialog runs.
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "codes/Hconvert.h"
 #include "editor/model/UnitLine.h"

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>

@@ -8,13 +8,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
 #include <array>
 #include <optional>
 
 #include "codes/UnitPictures.h"
+#include "towers/model/GunKindTable.h"
 #include "res/ids.h"
 #include "res/strings.h"
-#include "towers/model/GunKindTable.h"
 
 // The pictures live in a static library: nothing would pull their resource data into the
 // program unless it is named once (and the macro works only outside a namespace).

@@ -6,14 +6,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "codes/Hconvert.h"
 #include "codes/UnitPictures.h"
-#include "res/Pictures.h"
 #include "towers/model/GunKindTable.h"
+#include "res/Pictures.h"
 
 namespace vrax {
 namespace {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
+
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -10,8 +11,8 @@
 #include "editor/AboutDlg.h"
 #include "editor/Speed_AI.h"
 #include "editor/puprlDLG.h"
-#include "res/Pictures.h"
 #include "towers/cpuFORT.h"
+#include "res/Pictures.h"
 
 namespace {
 

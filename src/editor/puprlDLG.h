@@ -7,6 +7,7 @@
 
 #include "codes/MessageProg.h"
 #include "editor/model/LoadedUnit.h"
+#include "towers/model/TowerGun.h"
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
@@ -14,7 +15,6 @@
 #include "platform/StatusBar.h"
 #include "platform/TemplateDialog.h"
 #include "res/ids.h"
-#include "towers/model/TowerGun.h"
 
 namespace vrax {
 

@@ -4,8 +4,8 @@
 #include "editor/model/TowerHandover.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
-#include "platform/QtMessageBox.h"
 #include "towers/cpuFORT.h"
+#include "platform/QtMessageBox.h"
 
 namespace vrax {
 

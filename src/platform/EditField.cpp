@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+
 #include <algorithm>
 
 namespace vrax::platform {

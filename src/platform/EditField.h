@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+
 #include <string>
 
 namespace vrax::platform {

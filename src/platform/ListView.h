@@ -4,6 +4,7 @@
 
 #include <QPersistentModelIndex>
 #include <QWidget>
+
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPixmap>
+
 #include <functional>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+
 #include <string_view>
 
 namespace vrax::platform {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+
 #include <span>
 #include <string>
 #include <vector>

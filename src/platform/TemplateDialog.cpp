@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+
 #include <algorithm>
 
 #include "platform/EditField.h"

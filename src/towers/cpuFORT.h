@@ -5,13 +5,13 @@
 #include <array>
 #include <string>
 
+#include "towers/model/GunAssignment.h"
+#include "towers/model/TowerCorners.h"
+#include "towers/model/TowerGroup.h"
 #include "platform/ListView.h"
 #include "platform/PictureList.h"
 #include "platform/TemplateDialog.h"
 #include "res/ids.h"
-#include "towers/model/GunAssignment.h"
-#include "towers/model/TowerCorners.h"
-#include "towers/model/TowerGroup.h"
 
 class QCheckBox;
 class QPushButton;

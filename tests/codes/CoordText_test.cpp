@@ -1,9 +1,9 @@
 // Splitting coordinate text: the X part and the Y part for the forms the author may type.
 #include "codes/CoordText.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace vrax {
 namespace {

@@ -1,12 +1,12 @@
 // Code tables: lookups, refusals and round trips over every row.
 #include "codes/Hconvert.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <climits>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace vrax {
 namespace {

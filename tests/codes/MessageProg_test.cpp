@@ -2,12 +2,12 @@
 // question about a zero intelligence.
 #include "codes/MessageProg.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace vrax {
 namespace {

@@ -2,14 +2,14 @@
 // locale.
 #include "codes/Numbers.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cstdint>
 #include <limits>
 #include <locale>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/CommaLocale.h"
 

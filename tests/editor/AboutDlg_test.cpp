@@ -2,13 +2,13 @@
 // leaves the main dialog exactly as it was.
 #include "editor/AboutDlg.h"
 
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include "editor/puprlDLG.h"
 #include "support/GuiTestSupport.h"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
+
 #include <csignal>
 #include <memory>
 

@@ -1,15 +1,16 @@
 // The main dialog through real widgets: its state after start, its template, the field rules,
 // the picture indexes, what ends it and what must not, and the menu items that do nothing.
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "codes/Hconvert.h"
 #include "codes/UnitPictures.h"

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
 #include <functional>
 
 #include "codes/MessageProg.h"

@@ -1,8 +1,8 @@
 // Built dialogs against their templates: every control's id, kind, text and pixel rectangle.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "editor/AboutDlg.h"
 #include "editor/puprlDLG.h"

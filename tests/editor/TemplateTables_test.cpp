@@ -2,24 +2,25 @@
 // text and place in dialog units, in template (tab) order. Each table is checked twice: against
 // the template data, and against the dialog built from it. The numbers and texts here are typed,
 // never taken from res/, so a slipped digit or a renamed button in the data fails.
-#include <gtest/gtest.h>
-
 #include <QLabel>
+
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "editor/AboutDlg.h"
 #include "editor/Speed_AI.h"
 #include "editor/puprlDLG.h"
+#include "towers/cpuFORT.h"
 #include "res/dialog100.h"
 #include "res/dialog130.h"
 #include "res/dialog131.h"
 #include "res/dialog361.h"
 #include "support/TemplateControls.h"
-#include "towers/cpuFORT.h"
 
 namespace vrax {
 namespace {

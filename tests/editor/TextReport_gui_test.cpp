@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>

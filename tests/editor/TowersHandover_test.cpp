@@ -2,9 +2,9 @@
 // input joins the Output list and the unit-line list; Cancel adds nothing; the 26-line limit.
 #include <QCheckBox>
 
+#include "towers/cpuFORT.h"
 #include "platform/EditField.h"
 #include "support/MainDialogDriver.h"
-#include "towers/cpuFORT.h"
 
 namespace vrax {
 namespace {

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
 #include <functional>
 
 #include "codes/MessageProg.h"

@@ -1,8 +1,6 @@
 // The platform widgets the dialogs stand on: list box prefix search and user-only selection
 // signals, list view clicks and right-press selection, popup menus, edit-field rules, picture
 // lists and the status bar.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,8 +11,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <functional>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "platform/EditField.h"
 #include "platform/FileDialogs.h"

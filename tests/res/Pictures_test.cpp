@@ -1,18 +1,19 @@
 // Pictures by id and name: sizes, army tints, content, caching and the null answers.
 #include "res/Pictures.h"
 
-#include <gtest/gtest.h>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "codes/UnitPictures.h"
 

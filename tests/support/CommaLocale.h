@@ -2,12 +2,12 @@
 // still be read the C way.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <locale>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace vrax::test {
 

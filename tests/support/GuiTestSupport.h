@@ -2,16 +2,17 @@
 // modal dialog or popup once it is up.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
+
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "codes/MessageBox.h"
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Entry point of the offscreen GUI tests: one QApplication for all of them.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFont>
+
+#include <gtest/gtest.h>
 
 #include "res/Pictures.h"
 

@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <array>
 
+#include "towers/cpuFORT.h"
 #include "platform/EditField.h"
 #include "platform/PictureButton.h"
 #include "platform/Resources.h"
 #include "res/dialog130.h"
 #include "support/GuiTestSupport.h"
-#include "towers/cpuFORT.h"
 
 namespace vrax {
 namespace {

@@ -2,11 +2,12 @@
 // writes at offsets on real files.
 #include "editor/model/FileAccess.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "support/FaultyCalls.h"
 #include "support/TempFiles.h"

@@ -1,11 +1,12 @@
 // Tests of saving into a start-group file: the digits and bytes of the unit lines, whole files
 // compared byte by byte after a save, and a save that fails half-way leaving the file as it was.
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+
+#include <gtest/gtest.h>
 
 #include "editor/model/ProcessStart.h"
 #include "editor/model/StartGroupFile.h"

@@ -2,9 +2,9 @@
 // the whole span against the nearest level, and the reading of incoming words.
 #include "editor/model/SpeedAITable.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 namespace vrax {
 namespace {

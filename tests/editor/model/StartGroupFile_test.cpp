@@ -2,12 +2,13 @@
 // name check, and loading real files with every failure.
 #include "editor/model/StartGroupFile.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <functional>
 #include <set>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "codes/Hconvert.h"
 #include "support/TempFiles.h"

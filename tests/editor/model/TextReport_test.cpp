@@ -3,7 +3,6 @@
 #include "editor/model/TextReport.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 #include "editor/model/ProcessStart.h"
 #include "support/FaultyCalls.h"

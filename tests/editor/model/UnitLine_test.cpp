@@ -2,13 +2,13 @@
 // text operation of the foundation fed arbitrary bytes.
 #include "editor/model/UnitLine.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "codes/CoordText.h"
 #include "codes/Hconvert.h"

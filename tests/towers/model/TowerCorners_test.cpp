@@ -2,9 +2,9 @@
 // corner move with its partial stop.
 #include "towers/model/TowerCorners.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace vrax {
 namespace {
