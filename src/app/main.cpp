@@ -1,5 +1,6 @@
 // Vrax_Tools: start-group editor for Vrax levels.
 #include <QApplication>
+#include <QFileInfo>
 
 #include "editor/VraxConvert_6.h"
 #include "editor/model/ProcessStart.h"
@@ -9,6 +10,11 @@
 int main(int argc, char** argv) {
   vrax::PrepareProcess();
   QApplication app(argc, argv);
+  // The executable's own name is the tool's title: the caption of every box without one.
+  QApplication::setApplicationName(
+      QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+  QApplication::setApplicationVersion(QStringLiteral(VRAX_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("Vrax_Tools"));
   const vrax::res::InstalledCatalogue resources;
   vrax::platform::QtBoxPresenter presenter;
   vrax::SetBoxPresenter(&presenter);

@@ -1,4 +1,3 @@
-// Splitting "X, Y" coordinate text into its X part and its Y part.
 #include "codes/CoordText.h"
 
 namespace vrax {

@@ -1,4 +1,3 @@
-// Code tables: unit kinds, army colours and hexadecimal digits, with their lookups.
 #include "codes/Hconvert.h"
 
 namespace vrax {

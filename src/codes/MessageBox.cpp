@@ -1,4 +1,3 @@
-// Message boxes as values, and the one function that shows them.
 #include "codes/MessageBox.h"
 
 namespace vrax {

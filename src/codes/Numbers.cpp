@@ -1,4 +1,3 @@
-// Reading numbers out of texts, always the C way whatever the user's locale is.
 #include "codes/Numbers.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The intelligence dialog: shows the computer player's intelligence word as one of 15 levels
-// on a slider, or as "0000", and hands out the word shown when it closes.
 #include "editor/Speed_AI.h"
 
 #include <QApplication>

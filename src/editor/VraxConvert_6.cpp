@@ -1,4 +1,3 @@
-// The application object: builds the main dialog, runs it, and the process ends with it.
 #include "editor/VraxConvert_6.h"
 
 #include <QApplication>

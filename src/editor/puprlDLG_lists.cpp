@@ -1,5 +1,3 @@
-// The main dialog's Output list and unit-line list read into plain data and written back, so
-// that every change to them runs through the list operations of the core.
 #include "editor/puprlDLG_lists.h"
 
 #include "platform/ListBox.h"

@@ -1,4 +1,3 @@
-// The message-box presenter of the running tool: a real QMessageBox.
 #include "platform/QtMessageBox.h"
 
 #include <QApplication>

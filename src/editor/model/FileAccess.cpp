@@ -1,5 +1,3 @@
-// The file layer under loading and saving: an existing regular file held exclusively for
-// reading and writing, with every failure turned into a cause that a box can name.
 #include "editor/model/FileAccess.h"
 
 #include <fcntl.h>

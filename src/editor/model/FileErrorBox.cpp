@@ -1,4 +1,3 @@
-// The standard file-error box: what the user sees when a file cannot be opened, read or written.
 #include "editor/model/FileErrorBox.h"
 
 #include "codes/MessageProg.h"

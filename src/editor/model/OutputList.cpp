@@ -1,5 +1,3 @@
-// The Output list and the unit-line list as plain data, with every operation that composes,
-// copies, deletes, reorders or loads back their units, and the graying of their menus.
 #include "editor/model/OutputList.h"
 
 #include <algorithm>
@@ -12,6 +10,18 @@ namespace vrax {
 namespace {
 
 int Size(const auto& container) { return static_cast<int>(container.size()); }
+
+// Whether the item with that command is enabled, the flags following the items' order.
+template <std::size_t N>
+bool IsEnabled(const std::array<MenuItemSpec, N>& items, const std::array<bool, N>& enabled,
+               int command) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (items[i].id == command) return enabled[i];
+  return false;
+}
+
+// Element i of a list whose places are counted in int, as the controls count them.
+decltype(auto) At(auto& container, int i) { return container[static_cast<std::size_t>(i)]; }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -55,7 +65,7 @@ bool HasIndex(const auto& container, int index) { return index >= 0 && index < S
 
 bool RowIsPlaceholder(const OutputLists& lists, int r) {
   return HasIndex(lists.rows, r) &&
-         lists.rows[static_cast<std::size_t>(r)].text == kPlaceholderText;
+         At(lists.rows, r).text == kPlaceholderText;
 }
 
 bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_view xy) {
@@ -74,7 +84,7 @@ ListRow RowOfSnapshot(const OutputRow& snapshot) {
 // authors know, so it stays.
 void ReselectMovedLine(OutputLists& lists, int p) {
   lists.selectedLine =
-      FindLineByPrefix(lists.lines, p + 1, lists.lines[static_cast<std::size_t>(p)]);
+      FindLineByPrefix(lists.lines, p + 1, At(lists.lines, p));
 }
 
 void MoveRowUp(OutputLists& lists, int r) {
@@ -82,8 +92,8 @@ void MoveRowUp(OutputLists& lists, int r) {
   InsertRow(lists, r - 1, RowOfSnapshot(moved));
   EraseRow(lists, r + 1);
   if (HasIndex(lists.lines, r)) {
-    std::swap(lists.lines[static_cast<std::size_t>(r - 1)],
-              lists.lines[static_cast<std::size_t>(r)]);
+    std::swap(At(lists.lines, r - 1),
+              At(lists.lines, r));
     ReselectMovedLine(lists, r - 1);
   }
   lists.selectedRow = -1;
@@ -96,8 +106,8 @@ void MoveRowDown(OutputLists& lists, int r) {
   InsertRow(lists, r, RowOfSnapshot(pair[1]));
   InsertRow(lists, r + 1, RowOfSnapshot(pair[0]));
   if (HasIndex(lists.lines, r + 1)) {
-    std::swap(lists.lines[static_cast<std::size_t>(r)],
-              lists.lines[static_cast<std::size_t>(r + 1)]);
+    std::swap(At(lists.lines, r),
+              At(lists.lines, r + 1));
     ReselectMovedLine(lists, r + 1);
   }
   lists.selectedRow = -1;
@@ -115,7 +125,7 @@ int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_
   if (start < 0 || start >= n) start = 0;
   for (int step = 0; step < n; ++step) {
     const int i = (start + step) % n;
-    if (BeginsWithIgnoringCase(lines[static_cast<std::size_t>(i)], prefix)) return i;
+    if (BeginsWithIgnoringCase(At(lines, i), prefix)) return i;
   }
   return -1;
 }
@@ -164,27 +174,26 @@ std::array<bool, 4> OutputMenuEnabled(const OutputLists& lists) {
 
 CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRow>& loaded,
                               std::span<const LoadedUnit> units, std::optional<int> command) {
-  const auto enabled = LoadedMenuEnabled(loaded);
+  const bool picked = command && IsEnabled(kLoadedMenuItems, LoadedMenuEnabled(loaded), *command);
   if (StartsWithPlaceholder(lists.rows)) {
     lists.rows.clear();
     lists.selectedRow = -1;
   }
   std::vector<int> which;
-  if (command == kCmdMoveUnit && enabled[0]) {
+  if (picked && command == kCmdMoveUnit) {
     for (int k = Size(loaded) - 1; k >= 0; --k)
-      if (loaded[static_cast<std::size_t>(k)].selected) {
+      if (At(loaded, k).selected) {
         which.push_back(k);
         break;
       }
-  } else if (command == kCmdMoveAll && enabled[1]) {
+  } else if (picked && command == kCmdMoveAll) {
     for (int k = 0; k < Size(loaded); ++k) which.push_back(k);
   }
   CopyOutcome outcome;
   for (const int k : which) {
     // A row without its unit (more rows than loaded units) has nothing to copy.
     if (!HasIndex(units, k)) continue;
-    const auto i = static_cast<std::size_t>(k);
-    if (!AppendLoadedUnit(lists, units[i], loaded[i].xy)) {
+    if (!AppendLoadedUnit(lists, At(units, k), At(loaded, k).xy)) {
       outcome.limitReached = true;
       break;
     }
@@ -194,27 +203,25 @@ CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRo
 }
 
 void PerformOutputMenu(OutputLists& lists, std::optional<int> command) {
-  if (!command) return;
-  const auto enabled = OutputMenuEnabled(lists);
+  // A grayed command does nothing.
+  if (!command || !IsEnabled(kOutputMenuItems, OutputMenuEnabled(lists), *command)) return;
   const int r = lists.selectedRow;
   switch (*command) {
     case kCmdDeleteAll:
-      if (!enabled[0]) return;
       lists.rows.clear();
       lists.lines.clear();
       lists.selectedRow = -1;
       lists.selectedLine = -1;
       return;
     case kCmdDeleteUnit:
-      if (!enabled[1]) return;
       EraseRow(lists, r);
       if (HasIndex(lists.lines, r)) EraseLine(lists, r);
       return;
     case kCmdMoveUp:
-      if (enabled[2]) MoveRowUp(lists, r);
+      MoveRowUp(lists, r);
       return;
     case kCmdMoveDown:
-      if (enabled[3]) MoveRowDown(lists, r);
+      MoveRowDown(lists, r);
       return;
     default:
       return;
@@ -224,11 +231,11 @@ void PerformOutputMenu(OutputLists& lists, std::optional<int> command) {
 OutputRow SnapshotRow(const OutputLists& lists, int r) {
   OutputRow snapshot;
   if (HasIndex(lists.rows, r)) {
-    snapshot.m_strName = lists.rows[static_cast<std::size_t>(r)].text;
-    snapshot.m_strXY = lists.rows[static_cast<std::size_t>(r)].xy;
+    snapshot.m_strName = At(lists.rows, r).text;
+    snapshot.m_strXY = At(lists.rows, r).xy;
   }
   const std::string_view line =
-      HasIndex(lists.lines, r) ? std::string_view(lists.lines[static_cast<std::size_t>(r)]) : "";
+      HasIndex(lists.lines, r) ? std::string_view(At(lists.lines, r)) : "";
   const CHconvert hc;
   snapshot.m_nArmy = hc.ArmyIndex(line.substr(line.size() < 4 ? 0 : line.size() - 4));
   snapshot.m_nUnit = hc.UnitIndex(line.substr(0, 4)) + 1;
@@ -245,7 +252,7 @@ std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
   const int i = lists.selectedRow;
   if (!HasIndex(lists.rows, i) || RowIsPlaceholder(lists, i)) return std::nullopt;
   const CHconvert hc;
-  const std::string& name = lists.rows[static_cast<std::size_t>(i)].text;
+  const std::string& name = At(lists.rows, i).text;
   const std::string code = hc.UnitCodeByName(name);
 
   OutputRowLoad load;
@@ -256,9 +263,9 @@ std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
     if (!HasIndex(lists.lines, i)) return std::nullopt;
     load.line = i;
     load.unitKindRow =
-        std::max(-1, hc.UnitIndex(LineGroup(lists.lines[static_cast<std::size_t>(i)], 0)));
+        std::max(-1, hc.UnitIndex(LineGroup(At(lists.lines, i), 0)));
   }
-  load.unitData = lists.lines[static_cast<std::size_t>(load.line)];
+  load.unitData = At(lists.lines, load.line);
 
   // Only the four colours of the army list can be selected; Neutral and unknown codes leave
   // the list as it is and count as no row.

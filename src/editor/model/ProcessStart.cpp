@@ -1,4 +1,3 @@
-// What the process sets up before anything else runs.
 #include "editor/model/ProcessStart.h"
 
 #include <signal.h>

@@ -1,5 +1,3 @@
-// The 15 intelligence levels of the computer player and the rule that shows any incoming
-// intelligence word at its nearest level.
 #include "editor/model/SpeedAITable.h"
 
 #include "codes/Numbers.h"

@@ -1,5 +1,3 @@
-// The start-group file: its layout, the loader (bytes to intelligence word, units and list
-// rows) and the save that patches the file in place, all or nothing.
 #include "editor/model/StartGroupFile.h"
 
 #include <algorithm>

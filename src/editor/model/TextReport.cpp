@@ -1,5 +1,3 @@
-// The text report: the composed unit lines as they stand, as digit runs per line and as one run
-// for all lines, built as the exact bytes of the file.
 #include "editor/model/TextReport.h"
 
 #include <array>

@@ -1,4 +1,3 @@
-// Unit lines: the 24-character text of one unit slot, and the coordinate words inside it.
 #include "editor/model/UnitLine.h"
 
 #include <algorithm>
