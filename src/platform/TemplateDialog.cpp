@@ -118,7 +118,8 @@ bool TakesFocus(ControlKind kind) {
 
 // The width a one-line label needs for its whole text, or 0 when it fits or has room for more
 // lines. Our fonts set some texts wider than the 52-letter average says (spaces, capitals,
-// punctuation), so a few labels need more than their template width.
+// punctuation), and our check marks stand further from their captions, so a few labels and
+// check boxes need more than their template width.
 int OneLineWidth(const QLabel& label, const QRect& rect) {
   const QFontMetrics metrics(label.font());
   if (rect.height() >= 2 * metrics.lineSpacing()) return 0;
@@ -232,15 +233,21 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* par
     }
     built.push_back({&c, widget});
   }
-  // Once every control has its place, the labels that need it grow into the room beside them.
+  // Once every control has its place, the captions that need it grow into the room beside them.
   for (const BuiltControl& b : built) {
-    auto* label = qobject_cast<QLabel*>(b.widget);
-    if (!label || b.tmpl->kind != ControlKind::Label) continue;
-    const QRect rect = label->geometry();
-    const int needed = OneLineWidth(*label, rect);
+    const QRect rect = b.widget->geometry();
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(b.widget);
+        label && b.tmpl->kind == ControlKind::Label) {
+      needed = OneLineWidth(*label, rect);
+      if (needed > 0) label->setWordWrap(false);
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.widget)) {
+      // A box planned no wider than high is the check mark alone; its caption is not shown.
+      if (b.tmpl->width > b.tmpl->height && box->sizeHint().width() > rect.width())
+        needed = box->sizeHint().width();
+    }
     if (needed == 0) continue;
-    label->setWordWrap(false);
-    label->resize(std::min(needed, RoomToTheRight(built, b, parent->width())), rect.height());
+    b.widget->resize(std::min(needed, RoomToTheRight(built, b, parent->width())), rect.height());
   }
   return built;
 }

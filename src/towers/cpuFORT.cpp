@@ -177,6 +177,7 @@ bool CcpuFORT::OnInitDialog() {
                                       platform::ListView::Selection::Single, ClientArea());
   m_listGuns->SetId(TowersId::GunList);
   m_listGuns->setObjectName(QStringLiteral("control%1").arg(TowersId::GunList));
+  m_listGuns->setProperty("controlId", TowersId::GunList);
   const platform::PlanScale plan = Plan();
   m_listGuns->setGeometry(plan.Rect(kGunListRect));
   // No tab stop: the list takes the focus only from a click, as the main dialog's run-time

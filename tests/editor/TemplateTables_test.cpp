@@ -237,8 +237,8 @@ void ExpectBuilt(const Table& want, const platform::DialogTemplate& data,
     if (row.shown.isValid()) {
       EXPECT_EQ(actual.width(), row.shown.width());
       EXPECT_EQ(actual.height(), row.shown.height());
-    } else if (row.kind == Kind::Label) {
-      // A label may grow to the right so that its text is not cut off.
+    } else if (row.kind == Kind::Label || row.kind == Kind::CheckBox) {
+      // A label or check box may grow to the right so that its text is not cut off.
       EXPECT_GE(actual.width(), expected.width());
       EXPECT_EQ(actual.height(), expected.height());
     } else if (row.kind == Kind::ListBox) {
