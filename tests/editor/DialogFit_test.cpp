@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct DialogCase {
   std::function<std::unique_ptr<platform::TemplateDialog>()> make;
   std::vector<RunTimeControl> runTime;
 };
+// Name the cases in test listings instead of dumping their bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr int kStatusBarId = 0xE801;
 const DialogCase kDialogs[] = {
     {"Main131",
