@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -64,14 +66,32 @@ constexpr int kBackgroundBitmap = PictureId::Background;
 constexpr int kRedFlagBitmap = PictureId::RedFlag;
 constexpr int kBlueFlagBitmap = PictureId::BlueFlag;
 constexpr QSize kArrowButtonSize{34, 36};
+constexpr QSize kBackgroundSize{350, 352};
+constexpr QSize kRedFlagSize{21, 32};
+constexpr QSize kBlueFlagSize{20, 32};
+constexpr QSize kGunSize{16, 16};
+constexpr QSize kArrowSize{28, 28};  // the arrow inside its button
 
-// Every picture is rendered once and kept. Pixmaps must not outlive the application, so the
-// cache is emptied when it ends (and filled anew should another one start).
+using platform::PictureScale;
+
+// The logical size a picture of its own size `size` is shown at.
+QSize Shown(QSize size, const PictureScale& scale) {
+  return {std::max(1, qRound(size.width() * scale.x)),
+          std::max(1, qRound(size.height() * scale.y))};
+}
+
+// Every picture is rendered once per size and screen ratio and kept. Pixmaps must not outlive
+// the application, so the cache is emptied when it ends (and filled anew should another one
+// start).
 QHash<QString, QPixmap>& Cache() {
   static QHash<QString, QPixmap> cache;
   return cache;
 }
 void ClearCache() { Cache().clear(); }
+
+QString Key(const QString& what, QSize shown, double ratio) {
+  return QStringLiteral("%1@%2x%3*%4").arg(what).arg(shown.width()).arg(shown.height()).arg(ratio);
+}
 
 template <class Make>
 QPixmap Cached(const QString& key, Make make) {
@@ -115,54 +135,62 @@ void Paint(QImage& image, const QByteArray& svg, const QRectF& target) {
   renderer.render(&painter, target);
 }
 
-QImage Transparent(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// An image of the logical size `shown` with as many pixels as the screen's ratio asks, so that
+// painting in logical coordinates lands on whole device pixels.
+QImage Canvas(QSize shown, double ratio, QImage::Format format) {
+  QImage image(QSize(qRound(shown.width() * ratio), qRound(shown.height() * ratio)), format);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+QImage Transparent(QSize shown, double ratio = 1.0) {
+  QImage image = Canvas(shown, ratio, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
 }
 
-QImage Opaque(QSize size, const QColor& colour) {
-  QImage image(size, QImage::Format_RGB32);
+QImage Opaque(QSize shown, const QColor& colour, double ratio = 1.0) {
+  QImage image = Canvas(shown, ratio, QImage::Format_RGB32);
   image.fill(colour);
   return image;
 }
 
-QImage UnitImage(int unitPosition, int armyPosition, bool large) {
+QImage UnitImage(int unitPosition, int armyPosition, bool large, QSize shown, double ratio) {
   const QString stem = QString::fromLatin1(kUnitDrawings[static_cast<std::size_t>(unitPosition)]);
   const QByteArray svg =
       Tinted(ReadSvg(QStringLiteral("unit-") + stem +
                      (large ? QStringLiteral(".svg") : QStringLiteral("-16.svg"))),
              armyPosition);
-  const int side = large ? 32 : 16;
-  QImage image = Transparent({side, side});
-  Paint(image, svg, QRectF(0, 0, side, side));
+  QImage image = Transparent(shown, ratio);
+  Paint(image, svg, QRectF(QPointF(0, 0), shown));
   return image;
 }
 
-QImage PlainImage(const QByteArray& svg, QSize size) {
-  QImage image = Transparent(size);
-  Paint(image, svg, QRectF(QPointF(0, 0), size));
+QImage PlainImage(const QByteArray& svg, QSize shown, double ratio = 1.0) {
+  QImage image = Transparent(shown, ratio);
+  Paint(image, svg, QRectF(QPointF(0, 0), shown));
   return image;
 }
 
-QImage GunImage(const GunPicture& gun) {
-  QImage image = Opaque({16, 16}, Qt::black);
+QImage GunImage(const GunPicture& gun, QSize shown, double ratio) {
+  QImage image = Opaque(shown, Qt::black, ratio);
   QPainter painter(&image);
-  painter.drawImage(0, 0, UnitImage(UnitPositionByName(gun.unit), gun.armyPosition, false));
+  painter.drawImage(QPointF(0, 0),
+                    UnitImage(UnitPositionByName(gun.unit), gun.armyPosition, false, shown, ratio));
   return image;
 }
 
-QImage FlagImage(std::string_view army, QSize size) {
+QImage FlagImage(std::string_view army, QSize shown, double ratio) {
   // The flags stand in the black band of the towers dialog, so they are drawn on black.
-  QImage image = Opaque(size, Qt::black);
+  QImage image = Opaque(shown, Qt::black, ratio);
   Paint(image, Tinted(ReadSvg(QStringLiteral("flag.svg")), ArmyPositionByName(army)),
-        QRectF(QPointF(0, 0), size));
+        QRectF(QPointF(0, 0), shown));
   return image;
 }
 
-QImage BackgroundImage() {
-  QImage image = Opaque({350, 352}, Qt::black);
-  Paint(image, ReadSvg(QStringLiteral("background.svg")), QRectF(0, 0, 350, 352));
+QImage BackgroundImage(QSize shown, double ratio) {
+  QImage image = Opaque(shown, Qt::black, ratio);
+  Paint(image, ReadSvg(QStringLiteral("background.svg")), QRectF(QPointF(0, 0), shown));
   return image;
 }
 
@@ -204,95 +232,135 @@ int ArrowTurn(char direction) {
   }
 }
 
-QImage ArrowImage(int turn, const ArrowState& state) {
+QImage ArrowImage(int turn, const ArrowState& state, QSize shown, double ratio) {
   const int w = kArrowButtonSize.width();
   const int h = kArrowButtonSize.height();
-  QImage image = Opaque(kArrowButtonSize, state.face);
+  const double sx = double(shown.width()) / w, sy = double(shown.height()) / h;
+  QImage image = Opaque(shown, state.face, ratio);
   QPainter painter(&image);
+  // Drawn in the button's own 34 x 36 plan, scaled to its shown size; the edges are filled
+  // rectangles rather than lines so that they stay whole at any scale.
+  painter.scale(sx, sy);
   // Two-pixel bevel: lit top and left, shaded bottom and right (swapped when pressed).
   for (int i = 0; i < 2; ++i) {
-    painter.setPen(state.lit);
-    painter.drawLine(i, i, w - 1 - i, i);
-    painter.drawLine(i, i, i, h - 1 - i);
-    painter.setPen(state.shade);
-    painter.drawLine(i, h - 1 - i, w - 1 - i, h - 1 - i);
-    painter.drawLine(w - 1 - i, i, w - 1 - i, h - 1 - i);
+    painter.fillRect(QRectF(i, i, w - 2 * i, 1), state.lit);
+    painter.fillRect(QRectF(i, i, 1, h - 2 * i), state.lit);
+    painter.fillRect(QRectF(i, h - 1 - i, w - 2 * i, 1), state.shade);
+    painter.fillRect(QRectF(w - 1 - i, i, 1, h - 2 * i), state.shade);
   }
   if (state.rim.alpha() > 0) {
     painter.setPen(QPen(state.rim, 2));
     painter.drawRect(QRectF(3, 3, w - 6, h - 6));
   }
+  painter.resetTransform();
 
-  QImage arrow = Transparent({28, 28});
+  const QSize arrowShown = Shown(kArrowSize, {sx, sy, ratio});
+  QImage arrow = Transparent(arrowShown, ratio);
   {
     QPainter arrowPainter(&arrow);
     arrowPainter.setRenderHint(QPainter::Antialiasing);
     arrowPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-    arrowPainter.translate(14, 14);
+    arrowPainter.scale(sx, sy);
+    arrowPainter.translate(kArrowSize.width() / 2.0, kArrowSize.height() / 2.0);
     arrowPainter.rotate(turn);
     QSvgRenderer(ReadSvg(QStringLiteral("arrow.svg")))
-        .render(&arrowPainter, QRectF(-14, -14, 28, 28));
+        .render(&arrowPainter,
+                QRectF(QPointF(-kArrowSize.width() / 2.0, -kArrowSize.height() / 2.0), kArrowSize));
     if (state.overArrow.alpha() > 0) {
       arrowPainter.resetTransform();
       arrowPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-      arrowPainter.fillRect(arrow.rect(), state.overArrow);
+      arrowPainter.fillRect(QRectF(QPointF(0, 0), arrowShown), state.overArrow);
     }
   }
-  painter.drawImage((w - 28) / 2 + state.shift, (h - 28) / 2 + state.shift, arrow);
+  painter.drawImage(QPointF(qRound(((w - kArrowSize.width()) / 2 + state.shift) * sx),
+                            qRound(((h - kArrowSize.height()) / 2 + state.shift) * sy)),
+                    arrow);
   return image;
 }
 
 }  // namespace
 
-QPixmap IconPixmap(int iconId) {
-  if (iconId == kAboutIcon) return ApplicationIcon(32);
+QPixmap IconPixmap(int iconId, const PictureScale& scale) {
+  const double ratio = scale.devicePixelRatio;
+  if (iconId == kAboutIcon) {
+    const QSize shown = Shown({32, 32}, scale);
+    return Cached(Key(QStringLiteral("app"), shown, ratio), [shown, ratio] {
+      return PlainImage(ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg")), shown, ratio);
+    });
+  }
   if (iconId == kPlaceholderIconLarge || iconId == kPlaceholderIconSmall) {
     const bool large = iconId == kPlaceholderIconLarge;
-    return Cached(QStringLiteral("icon:%1").arg(iconId), [large] {
-      const int side = large ? 32 : 16;
+    const int side = large ? 32 : 16;
+    const QSize shown = Shown({side, side}, scale);
+    return Cached(Key(QStringLiteral("icon:%1").arg(iconId), shown, ratio), [large, shown, ratio] {
       return PlainImage(
           ReadSvg(large ? QStringLiteral("placeholder.svg") : QStringLiteral("placeholder-16.svg")),
-          {side, side});
+          shown, ratio);
     });
   }
   UnitIconOwner owner;
   if (!FindUnitIcon(iconId, owner)) return {};
-  return Cached(QStringLiteral("icon:%1").arg(iconId),
-                [owner] { return UnitImage(owner.unitPosition, owner.armyPosition, owner.large); });
+  const int side = owner.large ? 32 : 16;
+  const QSize shown = Shown({side, side}, scale);
+  return Cached(Key(QStringLiteral("icon:%1").arg(iconId), shown, ratio), [owner, shown, ratio] {
+    return UnitImage(owner.unitPosition, owner.armyPosition, owner.large, shown, ratio);
+  });
 }
 
-QPixmap BitmapPixmap(int bitmapId) {
-  const QString key = QStringLiteral("bitmap:%1").arg(bitmapId);
-  if (const auto gun = GunPictureOf(bitmapId))
-    return Cached(key, [g = *gun] { return GunImage(g); });
+QPixmap BitmapPixmap(int bitmapId, const PictureScale& scale) {
+  const double ratio = scale.devicePixelRatio;
+  const QString what = QStringLiteral("bitmap:%1").arg(bitmapId);
+  if (const auto gun = GunPictureOf(bitmapId)) {
+    const QSize shown = Shown(kGunSize, scale);
+    return Cached(Key(what, shown, ratio),
+                  [g = *gun, shown, ratio] { return GunImage(g, shown, ratio); });
+  }
   switch (bitmapId) {
-    case kBackgroundBitmap:
-      return Cached(key, BackgroundImage);
-    case kRedFlagBitmap:
-      return Cached(key, [] { return FlagImage("Red", {21, 32}); });
-    case kBlueFlagBitmap:
-      return Cached(key, [] { return FlagImage("Blue", {20, 32}); });
+    case kBackgroundBitmap: {
+      const QSize shown = Shown(kBackgroundSize, scale);
+      return Cached(Key(what, shown, ratio),
+                    [shown, ratio] { return BackgroundImage(shown, ratio); });
+    }
+    case kRedFlagBitmap: {
+      const QSize shown = Shown(kRedFlagSize, scale);
+      return Cached(Key(what, shown, ratio),
+                    [shown, ratio] { return FlagImage("Red", shown, ratio); });
+    }
+    case kBlueFlagBitmap: {
+      const QSize shown = Shown(kBlueFlagSize, scale);
+      return Cached(Key(what, shown, ratio),
+                    [shown, ratio] { return FlagImage("Blue", shown, ratio); });
+    }
     default:
       return {};
   }
 }
 
-QPixmap NamedBitmap(std::string_view name) {
+QPixmap NamedBitmap(std::string_view name, const PictureScale& scale) {
   if (name.size() != 2) return {};
   const int turn = ArrowTurn(name[0]);
   if (turn < 0) return {};
+  const double ratio = scale.devicePixelRatio;
+  const QSize shown = Shown(kArrowButtonSize, scale);
   for (const ArrowState& state : ArrowStates())
     if (state.letter == name[1])
-      return Cached(QStringLiteral("named:") + QLatin1StringView(name.data(), 2),
-                    [turn, &state] { return ArrowImage(turn, state); });
+      return Cached(Key(QStringLiteral("named:") + QLatin1StringView(name.data(), 2), shown, ratio),
+                    [turn, &state, shown, ratio] { return ArrowImage(turn, state, shown, ratio); });
   return {};
 }
 
 QPixmap ApplicationIcon(int size) {
   if (size <= 0) return {};
-  return Cached(QStringLiteral("app:%1").arg(size), [size] {
+  return Cached(Key(QStringLiteral("app"), {size, size}, 1.0), [size] {
     return PlainImage(ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg")), {size, size});
   });
+}
+
+QIcon ApplicationWindowIcon() {
+  // Read once so the resource data is registered; the icon engine then draws the drawing at
+  // whatever size and ratio the desktop asks for.
+  (void)ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg"));
+  return QIcon(QStringLiteral(":/icons/Vrax_Tools.svg"));
 }
 
 std::string_view Catalogue::String(int id) const {

@@ -4,8 +4,10 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/AboutDlg.h"
@@ -68,6 +70,8 @@ const std::vector<Shot>& Shots() {
 
 }  // namespace
 
+// Usage: vrax_screenshot [FOLDER] [SUFFIX [FAMILY POINTS]]: SUFFIX ends each file name; with a
+// family and size every dialog takes that font instead of its template's.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -76,13 +80,16 @@ int main(int argc, char** argv) {
   // A fixed style keeps the pictures the same from one machine to the next.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+  const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  std::optional<vrax::platform::ScopedDialogFont> font;
+  if (argc > 4) font.emplace(vrax::platform::DialogFontRequest{argv[3], std::atoi(argv[4])});
   QDir().mkpath(folder);
   int failures = 0;
   for (const Shot& shot : Shots()) {
     std::unique_ptr<QDialog> dialog = shot.make();
     dialog->show();
     QApplication::processEvents();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(shot.name) + ".png");
+    const QString path = QDir(folder).filePath(QString::fromLatin1(shot.name) + suffix + ".png");
     if (dialog->grab().save(path)) {
       std::printf("%s\n", qPrintable(path));
     } else {

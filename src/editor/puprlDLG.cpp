@@ -53,12 +53,15 @@ constexpr std::array<std::string CpuprlDLG::*, 17> kNameMembers{
 constexpr std::array<std::string CpuprlDLG::*, 4> kArmyMembers{
     &CpuprlDLG::m_strBlue, &CpuprlDLG::m_strGreen, &CpuprlDLG::m_strRed, &CpuprlDLG::m_strYellow};
 
-platform::ListView* MakeRunTimeList(const RunTimeList& spec, QWidget* parent) {
+platform::ListView* MakeRunTimeList(const RunTimeList& spec, const platform::PlanScale& plan,
+                                    QWidget* parent) {
   auto* view = new platform::ListView(spec.mode, platform::ListView::Selection::Multiple, parent);
   view->SetId(spec.id);
   view->setObjectName(QStringLiteral("control%1").arg(spec.id));
   view->setProperty("controlId", spec.id);
-  view->setGeometry(spec.left, spec.top, spec.right - spec.left, spec.bottom - spec.top);
+  // Planned in pixels for the template's font: it grows with the dialog's own.
+  view->setGeometry(plan.Rect(
+      QRect(QPoint(spec.left, spec.top), QPoint(spec.right, spec.bottom)).adjusted(0, 0, -1, -1)));
   view->setFocusPolicy(Qt::ClickFocus);
   view->View()->setFocusPolicy(Qt::ClickFocus);
   view->show();
@@ -115,10 +118,13 @@ bool CpuprlDLG::OnInitDialog() {
 
   m_imgLarge = platform::PictureList(32);
   m_imgSmall = platform::PictureList(16);
+  m_imgLarge.SetDevicePixelRatio(devicePixelRatioF());
+  m_imgSmall.SetDevicePixelRatio(devicePixelRatioF());
   LoadUnitIcons();
 
-  m_listView = MakeRunTimeList(kPreviewList, ClientArea());
-  m_listLoaded = MakeRunTimeList(kLoadedList, ClientArea());
+  const platform::PlanScale plan = Plan();
+  m_listView = MakeRunTimeList(kPreviewList, plan, ClientArea());
+  m_listLoaded = MakeRunTimeList(kLoadedList, plan, ClientArea());
   m_wndStatusBar->raise();
 
   const std::array<platform::ListView*, 3> views{m_listOutput, m_listView, m_listLoaded};
@@ -128,9 +134,9 @@ bool CpuprlDLG::OnInitDialog() {
     view->SetTextBkColor(kListBackground);
     view->SetTextColor(kListText);
   }
-  m_lvColumn = {"Unit", kUnitColumnWidth, platform::ColumnAlign::Center};
+  m_lvColumn = {"Unit", plan.X(kUnitColumnWidth), platform::ColumnAlign::Center};
   for (auto* view : views) view->InsertColumn(m_lvColumn);
-  m_lvColumn = {"X,Y", kXYColumnWidth, platform::ColumnAlign::Center};
+  m_lvColumn = {"X,Y", plan.X(kXYColumnWidth), platform::ColumnAlign::Center};
   for (auto* view : views) view->InsertColumn(m_lvColumn);
 
   for (auto* view : views) AddPlaceholderRow(*view);
@@ -142,7 +148,9 @@ bool CpuprlDLG::OnInitDialog() {
 
 void CpuprlDLG::LoadUnitIcons() {
   // Each picture is drawn when a row first shows it.
-  const auto icon = [](int id) { return [id] { return platform::IconPixmap(id); }; };
+  const auto icon = [](int id) {
+    return [id](double ratio) { return platform::IconPixmap(id, {1.0, 1.0, ratio}); };
+  };
   m_imgLarge.AddDeferred(icon(kPlaceholderIconLarge));
   for (std::size_t a = 0; a < 4; ++a)
     for (std::size_t p = 0; p < UnitIconTable.size(); ++p)

@@ -73,8 +73,20 @@ struct DialogTemplate {
   std::span<const ControlTemplate> controls;
 };
 
-// Dialog units to pixels with the fixed base units 6 x 13 (rounded).
-constexpr int DluToPixelsX(int x) { return (x * 6 + 2) / 4; }
-constexpr int DluToPixelsY(int y) { return (y * 13 + 4) / 8; }
+// A dialog font's base units in pixels: its average character width and its height. Every
+// dialog unit of a template is a quarter of the one across and an eighth of the other, so a
+// larger font grows the whole dialog with its text.
+struct BaseUnits {
+  int x = 6;
+  int y = 13;
+  friend constexpr bool operator==(const BaseUnits&, const BaseUnits&) = default;
+};
+// The base units of the font the templates were drawn for. What the dialogs give in pixels
+// (pictures, run-time lists, column widths) was planned at these and grows in proportion.
+inline constexpr BaseUnits kPlanBaseUnits{6, 13};
+
+// Dialog units to pixels, rounded.
+constexpr int DluToPixelsX(int x, int baseX = kPlanBaseUnits.x) { return (x * baseX + 2) / 4; }
+constexpr int DluToPixelsY(int y, int baseY = kPlanBaseUnits.y) { return (y * baseY + 4) / 8; }
 
 }  // namespace vrax::platform

@@ -2,6 +2,9 @@
 #include "platform/ListBox.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vrax::platform {
 namespace {
@@ -106,6 +109,22 @@ int ListBox::FindString(int startAfter, const std::string& prefix) const {
     if (StartsWithNoCase(item(at)->text(), wanted)) return at;
   }
   return -1;
+}
+
+int ListBox::RowHeight() const {
+  // What the item delegate asks for a line of text, without needing a line in the list.
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("Xg");
+  return std::max(
+      1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+}
+
+int ListBox::WholeRowsHeight(int height) const {
+  const int frame = 2 * frameWidth();
+  const int rows = std::max(1, (height - frame) / RowHeight());
+  return frame + rows * RowHeight();
 }
 
 int ListBox::SelectString(int startAfter, const std::string& prefix) {

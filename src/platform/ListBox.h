@@ -38,6 +38,11 @@ class ListBox : public QListWidget {
   // The same search without selecting.
   int FindString(int startAfter, const std::string& prefix) const;
 
+  // The height of one line in the list's font, and the largest height up to `height` that
+  // shows whole lines only (one line at least), frame included.
+  int RowHeight() const;
+  int WholeRowsHeight(int height) const;
+
  signals:
   // The user chose a line (mouse or keyboard), also a click on the line already selected;
   // never raised by the calls above.

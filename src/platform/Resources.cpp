@@ -12,12 +12,16 @@ ResourceSource* SetResourceSource(ResourceSource* source) {
   return std::exchange(g_source, source);
 }
 
-QPixmap IconPixmap(int iconId) { return g_source ? g_source->Icon(iconId) : QPixmap(); }
+QPixmap IconPixmap(int iconId, const PictureScale& scale) {
+  return g_source ? g_source->Icon(iconId, scale) : QPixmap();
+}
 
-QPixmap BitmapPixmap(int bitmapId) { return g_source ? g_source->Bitmap(bitmapId) : QPixmap(); }
+QPixmap BitmapPixmap(int bitmapId, const PictureScale& scale) {
+  return g_source ? g_source->Bitmap(bitmapId, scale) : QPixmap();
+}
 
-QPixmap NamedBitmap(std::string_view name) {
-  return g_source ? g_source->NamedBitmap(name) : QPixmap();
+QPixmap NamedBitmap(std::string_view name, const PictureScale& scale) {
+  return g_source ? g_source->NamedBitmap(name, scale) : QPixmap();
 }
 
 std::string_view LoadStringResource(int id) { return g_source ? g_source->String(id) : ""; }

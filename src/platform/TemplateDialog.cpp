@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/EditField.h"
 #include "platform/ListBox.h"
@@ -22,7 +25,7 @@ namespace {
 
 bool Has(unsigned style, unsigned flag) { return (style & flag) != 0; }
 
-QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
+QWidget* MakeControl(const ControlTemplate& c, const PictureScale& pictures, QWidget* parent) {
   const QString text = QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size()));
   switch (c.kind) {
     case ControlKind::PushButton: {
@@ -54,6 +57,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       list->SetId(c.id);
       list->setVerticalScrollBarPolicy(Has(c.style, Style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                     : Qt::ScrollBarAlwaysOff);
+      // No template asks for a horizontal bar; one would also eat into the whole rows.
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setFrameShape(Has(c.style, Style::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
       return list;
     }
@@ -82,8 +87,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::Icon:
     case ControlKind::Bitmap: {
       auto* label = new QLabel(parent);
-      label->setPixmap(c.kind == ControlKind::Icon ? IconPixmap(c.resourceId)
-                                                   : BitmapPixmap(c.resourceId));
+      label->setPixmap(c.kind == ControlKind::Icon ? IconPixmap(c.resourceId, pictures)
+                                                   : BitmapPixmap(c.resourceId, pictures));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
@@ -111,18 +116,47 @@ bool TakesFocus(ControlKind kind) {
   }
 }
 
-// Templates were laid out for a narrower font than ours: a one-line label whose text would be
-// cut off grows to the right to show all of it (0 when it fits or has room for more lines).
-int OneLineWidth(QLabel& label, const QRect& rect) {
+// The width a one-line label needs for its whole text, or 0 when it fits or has room for more
+// lines. Our fonts set some texts wider than the 52-letter average says (spaces, capitals,
+// punctuation), and our check marks stand further from their captions, so a few labels and
+// check boxes need more than their template width.
+int OneLineWidth(const QLabel& label, const QRect& rect) {
   const QFontMetrics metrics(label.font());
   if (rect.height() >= 2 * metrics.lineSpacing()) return 0;
   const int needed = metrics.horizontalAdvance(label.text()) + 1;
-  if (needed <= rect.width()) return 0;
-  label.setWordWrap(false);
-  return needed;
+  return needed > rect.width() ? needed : 0;
+}
+
+bool Overlap(const ControlTemplate& a, const ControlTemplate& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// How far a label may grow to the right: up to the nearest control beside it that it does not
+// already overlap in the template, and the client area's edge. It never grows over a neighbour.
+int RoomToTheRight(const std::vector<BuiltControl>& built, const BuiltControl& label,
+                   int clientWidth) {
+  const QRect own = label.widget->geometry();
+  int limit = clientWidth;
+  for (const BuiltControl& other : built) {
+    if (other.widget == label.widget || Overlap(*other.tmpl, *label.tmpl)) continue;
+    const QRect r = other.widget->geometry();
+    if (r.bottom() < own.top() || r.top() > own.bottom() || r.left() < own.left()) continue;
+    limit = std::min(limit, r.left());
+  }
+  return limit - own.left();
+}
+
+std::optional<DialogFontRequest>& FontOverride() {
+  static std::optional<DialogFontRequest> request;
+  return request;
 }
 
 }  // namespace
+
+ScopedDialogFont::ScopedDialogFont(DialogFontRequest request)
+    : m_previous(std::exchange(FontOverride(), std::move(request))) {}
+
+ScopedDialogFont::~ScopedDialogFont() { FontOverride() = std::move(m_previous); }
 
 QFont DialogFont(std::string_view family, int pointSize) {
   QFont font;
@@ -138,29 +172,57 @@ QFont DialogFont(std::string_view family, int pointSize) {
   return font;
 }
 
-QRect PixelRect(const ControlTemplate& c) {
+BaseUnits MeasureBaseUnits(const QFont& font) {
+  static const QString letters =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int total = QFontMetrics(font).horizontalAdvance(letters);
+  const auto n = static_cast<int>(letters.size());
+  // The height in whole pixels above and below the base line, each rounded up so the tallest
+  // glyphs fit. QFontMetrics::height() rounds the descent to the nearest pixel instead, which
+  // takes a pixel off many fonts (Liberation Sans 8 pt: 12 where its glyphs need 13); the
+  // tolerance keeps an exact whole number from being pushed up by the metrics' fixed point.
+  const QFontMetricsF exact(font);
+  const auto up = [](qreal v) { return static_cast<int>(std::ceil(v - 1.0 / 64)); };
+  return {std::max(1, (total + n / 2) / n), std::max(1, up(exact.ascent()) + up(exact.descent()))};
+}
+
+QRect PixelRect(const ControlTemplate& c, BaseUnits units) {
   // Each edge is converted on its own, so neighbouring controls meet as they do in units.
-  const int left = DluToPixelsX(c.x), top = DluToPixelsY(c.y);
-  const int right = DluToPixelsX(c.x + c.width), bottom = DluToPixelsY(c.y + c.height);
+  const int left = DluToPixelsX(c.x, units.x), top = DluToPixelsY(c.y, units.y);
+  const int right = DluToPixelsX(c.x + c.width, units.x);
+  const int bottom = DluToPixelsY(c.y + c.height, units.y);
   return QRect(left, top, right - left, bottom - top);
 }
 
-std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* parent) {
+PlanScale::PlanScale(BaseUnits units)
+    : x(double(units.x) / kPlanBaseUnits.x), y(double(units.y) / kPlanBaseUnits.y) {}
+
+QRect PlanScale::Rect(const QRect& plan) const {
+  // Edges on their own, as for dialog units, so that plans that meet still meet.
+  const int left = X(plan.left()), top = Y(plan.top());
+  return QRect(left, top, X(plan.left() + plan.width()) - left,
+               Y(plan.top() + plan.height()) - top);
+}
+
+std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* parent,
+                                        BaseUnits units, double devicePixelRatio) {
+  const PlanScale plan(units);
+  const PictureScale pictures{plan.x, plan.y, devicePixelRatio};
   std::vector<BuiltControl> built;
   built.reserve(tmpl.controls.size());
   QWidget* previousStop = nullptr;
   for (const ControlTemplate& c : tmpl.controls) {
-    QWidget* widget = MakeControl(c, parent);
+    QWidget* widget = MakeControl(c, pictures, parent);
     widget->setProperty("controlId", c.id);
     if (c.id >= 0) widget->setObjectName(QStringLiteral("control%1").arg(c.id));
-    QRect rect = PixelRect(c);
+    QRect rect = PixelRect(c, units);
     if (c.kind == ControlKind::Icon || Has(c.style, Style::RealSize)) {
       // Pictures take their own size, whatever the template says.
       if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull())
         rect.setSize(label->pixmap().deviceIndependentSize().toSize());
     }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && c.kind == ControlKind::Label)
-      rect.setWidth(std::max(rect.width(), OneLineWidth(*label, rect)));
+    if (auto* list = qobject_cast<ListBox*>(widget))
+      rect.setHeight(list->WholeRowsHeight(rect.height()));
     widget->setGeometry(rect);
     if (TakesFocus(c.kind)) {
       widget->setFocusPolicy(Has(c.style, Style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -170,6 +232,22 @@ std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* par
       widget->setFocusPolicy(Qt::NoFocus);
     }
     built.push_back({&c, widget});
+  }
+  // Once every control has its place, the captions that need it grow into the room beside them.
+  for (const BuiltControl& b : built) {
+    const QRect rect = b.widget->geometry();
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(b.widget);
+        label && b.tmpl->kind == ControlKind::Label) {
+      needed = OneLineWidth(*label, rect);
+      if (needed > 0) label->setWordWrap(false);
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.widget)) {
+      // A box planned no wider than high is the check mark alone; its caption is not shown.
+      if (b.tmpl->width > b.tmpl->height && box->sizeHint().width() > rect.width())
+        needed = box->sizeHint().width();
+    }
+    if (needed == 0) continue;
+    b.widget->resize(std::min(needed, RoomToTheRight(built, b, parent->width())), rect.height());
   }
   return built;
 }
@@ -205,7 +283,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, QWidget* parent)
   setWindowFlags(flags);
   setWindowTitle(
       QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
-  setFont(DialogFont(tmpl.fontFamily, tmpl.fontPointSize));
+  if (const auto& wanted = FontOverride())
+    setFont(DialogFont(wanted->family, wanted->pointSize));
+  else
+    setFont(DialogFont(tmpl.fontFamily, tmpl.fontPointSize));
+  m_units = MeasureBaseUnits(font());
   setSizeGripEnabled(false);
   m_client = new QWidget(this);
   m_client->setObjectName(QStringLiteral("clientArea"));
@@ -219,7 +301,7 @@ TemplateDialog::~TemplateDialog() {
 }
 
 void TemplateDialog::FitToTemplate() {
-  const QSize client(DluToPixelsX(m_tmpl.width), DluToPixelsY(m_tmpl.height));
+  const QSize client(DluToPixelsX(m_tmpl.width, m_units.x), DluToPixelsY(m_tmpl.height, m_units.y));
   const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
   if (m_menuBar) m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
   m_client->setGeometry(0, menuHeight, client.width(), client.height());
@@ -232,7 +314,7 @@ bool TemplateDialog::Create() {
     m_createFailed = true;
     return false;
   }
-  m_controls = BuildControls(m_tmpl, m_client);
+  m_controls = BuildControls(m_tmpl, m_client, m_units, devicePixelRatioF());
   m_created = true;
   m_focusFirst = OnInitDialog();
   FitToTemplate();
@@ -242,6 +324,11 @@ bool TemplateDialog::Create() {
 int TemplateDialog::DoModal() {
   if (!m_created && !Create()) return -1;
   return exec();
+}
+
+PictureScale TemplateDialog::Pictures() const {
+  const PlanScale plan = Plan();
+  return {plan.x, plan.y, devicePixelRatioF()};
 }
 
 QWidget* TemplateDialog::Control(int id) const {

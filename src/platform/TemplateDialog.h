@@ -4,12 +4,16 @@
 
 #include <QDialog>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
 #include "platform/MenuTemplate.h"
+#include "platform/Resources.h"
 
 class QMenuBar;
 class QPushButton;
@@ -22,18 +26,54 @@ struct BuiltControl {
   QWidget* widget;
 };
 
-// The dialog font: "MS Sans Serif" 8 pt where present, else Liberation Sans, else the system
-// sans; the dialog-unit conversion assumes a font of this size.
+// The dialog font: the family asked for where present, else Liberation Sans, else the system
+// sans, at the size asked for. Dialog units follow whatever font this gives.
 QFont DialogFont(std::string_view family = "MS Sans Serif", int pointSize = 8);
 
+// A font that every template dialog built while this lives takes instead of its template's:
+// for a larger dialog font, and for tests that lay the dialogs out in other fonts.
+struct DialogFontRequest {
+  std::string family;
+  int pointSize = 8;
+};
+class ScopedDialogFont {
+ public:
+  explicit ScopedDialogFont(DialogFontRequest request);
+  ~ScopedDialogFont();
+  ScopedDialogFont(const ScopedDialogFont&) = delete;
+  ScopedDialogFont& operator=(const ScopedDialogFont&) = delete;
+
+ private:
+  std::optional<DialogFontRequest> m_previous;
+};
+
+// A font's base units: the rounded average advance of the 52 letters A-Z and a-z, and its
+// height in whole pixels.
+BaseUnits MeasureBaseUnits(const QFont& font);
+
+// Grows what was planned in pixels at the plan base units 6 x 13 with a dialog's own base
+// units, per axis: 1 at the plan font.
+struct PlanScale {
+  explicit PlanScale(BaseUnits units);
+  int X(int px) const { return static_cast<int>(std::lround(px * x)); }
+  int Y(int px) const { return static_cast<int>(std::lround(px * y)); }
+  QRect Rect(const QRect& plan) const;
+  double x, y;
+};
+
 // Builds the controls of a template as children of parent, in template order (which becomes
-// the tab order). Widgets by kind: PushButton QPushButton, OwnerDrawButton PictureButton,
+// the tab order), placed with the base units given; pictures are drawn for that device pixel
+// ratio. Widgets by kind: PushButton QPushButton, OwnerDrawButton PictureButton,
 // CheckBox QCheckBox, Edit EditField, ListBox ListBox, ListView ListView, Slider QSlider,
 // Label/Icon/Bitmap QLabel, BlackFrame QFrame. Each widget's "controlId" property holds its id.
-std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* parent);
+// List boxes show whole rows; a one-line label too narrow for its text grows to the right
+// into free room, never over a neighbour.
+std::vector<BuiltControl> BuildControls(const DialogTemplate& tmpl, QWidget* parent,
+                                        BaseUnits units = kPlanBaseUnits,
+                                        double devicePixelRatio = 1.0);
 
-// The template's pixel rectangle of a control.
-QRect PixelRect(const ControlTemplate& control);
+// The pixel rectangle of a control with the base units given.
+QRect PixelRect(const ControlTemplate& control, BaseUnits units = kPlanBaseUnits);
 
 // Builds a menu bar from a menu template; each action's data() is its command id.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
@@ -45,6 +85,11 @@ class TemplateDialog : public QDialog {
   ~TemplateDialog() override;
 
   const DialogTemplate& Template() const { return m_tmpl; }
+  // The base units of the dialog's font, and the scale of what is planned in pixels.
+  BaseUnits Units() const { return m_units; }
+  PlanScale Plan() const { return PlanScale(m_units); }
+  // Pictures planned in pixels, at the dialog's scale and for the screen it is on.
+  PictureScale Pictures() const;
   // The area that holds the template's controls (below the menu bar, if there is one).
   QWidget* ClientArea() const { return m_client; }
   // The control with that id (the first, if several share it), or nullptr.
@@ -87,6 +132,7 @@ class TemplateDialog : public QDialog {
   void FitToTemplate();
 
   const DialogTemplate& m_tmpl;
+  BaseUnits m_units;
   QWidget* m_client = nullptr;
   QMenuBar* m_menuBar = nullptr;
   std::vector<BuiltControl> m_controls;

@@ -21,25 +21,29 @@ namespace vrax {
 // they survive repaints; it takes no mouse input.
 class GunPlan : public QWidget {
  public:
-  GunPlan(const std::array<GunPainting, kCornerCount>& painted, QWidget* parent)
-      : QWidget(parent), m_painted(painted) {
+  GunPlan(const std::array<GunPainting, kCornerCount>& painted, platform::PlanScale plan,
+          QWidget* parent)
+      : QWidget(parent), m_painted(painted), m_plan(plan) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    // The places are planned on the background at its own size; both grow with the dialog.
+    const platform::PictureScale scale{m_plan.x, m_plan.y, devicePixelRatioF()};
     for (const GunPainting& p : m_painted) {
       if (p.bitmapId == kNoGunBitmap) continue;
-      const QPixmap picture = platform::BitmapPixmap(p.bitmapId);
-      // A plain copy of the pixels, unscaled.
+      const QPixmap picture = platform::BitmapPixmap(p.bitmapId, scale);
+      // A plain copy of the pixels, drawn for this screen so that nothing is resampled.
       painter.setCompositionMode(QPainter::CompositionMode_Source);
-      if (!picture.isNull()) painter.drawPixmap(p.x, p.y, picture);
+      if (!picture.isNull()) painter.drawPixmap(m_plan.X(p.x), m_plan.Y(p.y), picture);
     }
   }
 
  private:
   const std::array<GunPainting, kCornerCount>& m_painted;
+  platform::PlanScale m_plan;
 };
 
 namespace {
@@ -75,6 +79,7 @@ constexpr std::array<std::string CcpuFORT::*, 4> kGunNames{
 // The gun list lies in the black band at the top of the background, in client pixels.
 constexpr QRect kGunListRect(QPoint(6, 12), QPoint(308 - 1, 72 - 1));
 const QColor kGunTextColour(250, 250, 0);
+constexpr int kGunColumnWidth = 60;
 
 }  // namespace
 
@@ -97,9 +102,13 @@ int CcpuFORT::GunBitmapId(int position) { return vrax::GunBitmapId(position); }
 void CcpuFORT::LoadGunIcons() {
   // Drawn when the list first shows them, as the main dialog's pictures are.
   for (int i = 0; i < kGunImageCount; ++i)
-    m_imgLarge.AddDeferred([i] { return platform::IconPixmap(GunIconIds(i).large); });
+    m_imgLarge.AddDeferred([i](double ratio) {
+      return platform::IconPixmap(GunIconIds(i).large, {1.0, 1.0, ratio});
+    });
   for (int i = 0; i < kGunImageCount; ++i)
-    m_imgSmall.AddDeferred([i] { return platform::IconPixmap(GunIconIds(i).small); });
+    m_imgSmall.AddDeferred([i](double ratio) {
+      return platform::IconPixmap(GunIconIds(i).small, {1.0, 1.0, ratio});
+    });
 }
 
 void CcpuFORT::DoDataExchange(bool readBack) {
@@ -130,9 +139,12 @@ void CcpuFORT::AttachPictureButton(platform::PictureButton*& member, int id) {
   std::string caption;
   for (const auto& c : Controls())
     if (c.widget == control) caption = c.tmpl->text;
-  const QPixmap normal = platform::NamedBitmap(caption + "U");
-  member->SetBitmaps(normal, platform::NamedBitmap(caption + "D"),
-                     platform::NamedBitmap(caption + "F"), platform::NamedBitmap(caption + "X"));
+  // The arrows are planned in pixels like the background they stand on, and grow with it.
+  const platform::PictureScale scale = Pictures();
+  const QPixmap normal = platform::NamedBitmap(caption + "U", scale);
+  member->SetBitmaps(normal, platform::NamedBitmap(caption + "D", scale),
+                     platform::NamedBitmap(caption + "F", scale),
+                     platform::NamedBitmap(caption + "X", scale));
   if (!normal.isNull()) member->resize(normal.deviceIndependentSize().toSize());
 }
 
@@ -157,13 +169,17 @@ bool CcpuFORT::OnInitDialog() {
 
   m_imgLarge.Clear();
   m_imgSmall.Clear();
+  m_imgLarge.SetDevicePixelRatio(devicePixelRatioF());
+  m_imgSmall.SetDevicePixelRatio(devicePixelRatioF());
   LoadGunIcons();
 
   m_listGuns = new platform::ListView(platform::ListView::Mode::Icon,
                                       platform::ListView::Selection::Single, ClientArea());
   m_listGuns->SetId(TowersId::GunList);
   m_listGuns->setObjectName(QStringLiteral("control%1").arg(TowersId::GunList));
-  m_listGuns->setGeometry(kGunListRect);
+  m_listGuns->setProperty("controlId", TowersId::GunList);
+  const platform::PlanScale plan = Plan();
+  m_listGuns->setGeometry(plan.Rect(kGunListRect));
   // No tab stop: the list takes the focus only from a click, as the main dialog's run-time
   // lists do, and Tab goes round the template's controls.
   m_listGuns->setFocusPolicy(Qt::ClickFocus);
@@ -173,7 +189,7 @@ bool CcpuFORT::OnInitDialog() {
   m_listGuns->SetTextBkColor(Qt::black);
   m_listGuns->SetTextColor(kGunTextColour);
   m_listGuns->show();
-  m_lvColumn = {"", 60, platform::ColumnAlign::Center};
+  m_lvColumn = {"", plan.X(kGunColumnWidth), platform::ColumnAlign::Center};
   m_listGuns->InsertColumn(m_lvColumn);
   FillGunList(true);
 
@@ -189,7 +205,7 @@ bool CcpuFORT::OnInitDialog() {
 
   // Every control stands in front of the background; the boxes without the transparent style
   // paint the dialog's face behind them, the others let the picture show through.
-  m_gunPlan = new GunPlan(m_painted, ClientArea());
+  m_gunPlan = new GunPlan(m_painted, plan, ClientArea());
   m_gunPlan->setGeometry(ClientArea()->rect());
   for (const auto& c : Controls()) {
     if (c.tmpl->kind == platform::ControlKind::CheckBox &&

@@ -61,6 +61,12 @@ TEST_P(BuiltDialog, MatchesItsTemplate) {
       } else {
         EXPECT_LE(label->heightForWidth(actual.width()), actual.height());
       }
+    } else if (c.kind == ControlKind::ListBox) {
+      // A list box shrinks to whole lines, from the bottom.
+      EXPECT_EQ(actual.topLeft(), expected.topLeft());
+      EXPECT_EQ(actual.width(), expected.width());
+      EXPECT_LE(actual.height(), expected.height());
+      EXPECT_GT(actual.height(), expected.height() - w->fontMetrics().height() - 4);
     } else {
       EXPECT_EQ(actual, expected);
     }

@@ -237,10 +237,15 @@ void ExpectBuilt(const Table& want, const platform::DialogTemplate& data,
     if (row.shown.isValid()) {
       EXPECT_EQ(actual.width(), row.shown.width());
       EXPECT_EQ(actual.height(), row.shown.height());
-    } else if (row.kind == Kind::Label) {
-      // A label may grow to the right so that its text is not cut off.
+    } else if (row.kind == Kind::Label || row.kind == Kind::CheckBox) {
+      // A label or check box may grow to the right so that its text is not cut off.
       EXPECT_GE(actual.width(), expected.width());
       EXPECT_EQ(actual.height(), expected.height());
+    } else if (row.kind == Kind::ListBox) {
+      // A list box shrinks to whole lines: less than one line shorter than the template.
+      EXPECT_EQ(actual.width(), expected.width());
+      EXPECT_LE(actual.height(), expected.height());
+      EXPECT_GT(actual.height(), expected.height() - w->fontMetrics().height() - 4);
     } else {
       EXPECT_EQ(actual.width(), expected.width());
       EXPECT_EQ(actual.height(), expected.height());

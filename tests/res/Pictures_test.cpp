@@ -251,5 +251,37 @@ TEST(Pictures, EachPictureIsRenderedOnceAndKept) {
   EXPECT_GE(OpaquePixels(Argb(icon)), 48 * 48 / 3);
 }
 
+// Each picture is drawn with as many pixels as the screen's ratio asks and keeps its logical
+// size: at ratio 2 a 32 x 32 unit is 64 x 64 pixels, and at scale 1.5 the background is
+// 525 x 528 logical pixels.
+TEST(PicturesAtRatio, DrawnWithTheScreensPixelsAndTheirLogicalSize) {
+  struct Case {
+    const char* what;
+    QPixmap pixmap;
+    QSize logical;
+    QSize pixels;
+  };
+  const Case cases[] = {
+      {"unit 231 at 2", IconPixmap(231, {1, 1, 2}), {32, 32}, {64, 64}},
+      {"unit 271 at 2", IconPixmap(271, {1, 1, 2}), {16, 16}, {32, 32}},
+      {"unit 231 at 1.5", IconPixmap(231, {1, 1, 1.5}), {32, 32}, {48, 48}},
+      {"gun 355 at 2", BitmapPixmap(355, {1, 1, 2}), {16, 16}, {32, 32}},
+      {"flag 333 at 2", BitmapPixmap(333, {1, 1, 2}), {21, 32}, {42, 64}},
+      {"arrow RU at 2", NamedBitmap("RU", {1, 1, 2}), {34, 36}, {68, 72}},
+      {"background scaled 1.5", BitmapPixmap(332, {1.5, 1.5, 1}), {525, 528}, {525, 528}},
+      {"background scaled 1.5 at 2", BitmapPixmap(332, {1.5, 1.5, 2}), {525, 528}, {1050, 1056}},
+      {"about icon at 2", IconPixmap(310, {1, 1, 2}), {32, 32}, {64, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.pixmap.isNull());
+    EXPECT_EQ(c.pixmap.deviceIndependentSize().toSize(), c.logical);
+    EXPECT_EQ(c.pixmap.size(), c.pixels);
+  }
+  // Cached per ratio: the same request gives the same pixmap, another ratio another one.
+  EXPECT_EQ(IconPixmap(231, {1, 1, 2}).cacheKey(), IconPixmap(231, {1, 1, 2}).cacheKey());
+  EXPECT_NE(IconPixmap(231, {1, 1, 2}).cacheKey(), IconPixmap(231).cacheKey());
+}
+
 }  // namespace
 }  // namespace vrax

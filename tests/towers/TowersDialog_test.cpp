@@ -127,6 +127,12 @@ TEST_F(TowersDialogTest, OpensWithItsDefaultsOverTheBackground) {
     if (c.tmpl->kind == platform::ControlKind::OwnerDrawButton) {
       EXPECT_EQ(c.widget->pos(), platform::PixelRect(*c.tmpl).topLeft()) << c.tmpl->id;
       EXPECT_EQ(c.widget->size(), QSize(34, 36)) << c.tmpl->id;
+    } else if (c.tmpl->kind == platform::ControlKind::CheckBox) {
+      // A check box may grow to the right so that its caption is not cut off.
+      const QRect planned = platform::PixelRect(*c.tmpl);
+      EXPECT_EQ(c.widget->pos(), planned.topLeft()) << c.tmpl->id;
+      EXPECT_EQ(c.widget->height(), planned.height()) << c.tmpl->id;
+      EXPECT_GE(c.widget->width(), planned.width()) << c.tmpl->id;
     } else if (c.widget != background) {
       EXPECT_EQ(c.widget->geometry(), platform::PixelRect(*c.tmpl)) << c.tmpl->id;
     }
