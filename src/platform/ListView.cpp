@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/FrameOnTop.h"
 #include "platform/PictureList.h"
 
 namespace vrax::platform {
@@ -137,6 +138,7 @@ ListView::ListView(Mode mode, Selection selection, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);
+  KeepFrameOnTop(view);
   ApplyColours();
 }
 

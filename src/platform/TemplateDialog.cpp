@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/EditField.h"
+#include "platform/FrameOnTop.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/PictureButton.h"
@@ -60,6 +61,7 @@ QWidget* MakeControl(const ControlTemplate& c, const PictureScale& pictures, QWi
       // No template asks for a horizontal bar; one would also eat into the whole rows.
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setFrameShape(Has(c.style, Style::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+      KeepFrameOnTop(list);
       return list;
     }
     case ControlKind::ListView: {
