@@ -64,8 +64,7 @@ void EraseLine(OutputLists& lists, int at) {
 bool HasIndex(const auto& container, int index) { return index >= 0 && index < Size(container); }
 
 bool RowIsPlaceholder(const OutputLists& lists, int r) {
-  return HasIndex(lists.rows, r) &&
-         At(lists.rows, r).text == kPlaceholderText;
+  return HasIndex(lists.rows, r) && At(lists.rows, r).text == kPlaceholderText;
 }
 
 bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_view xy) {
@@ -83,8 +82,7 @@ ListRow RowOfSnapshot(const OutputRow& snapshot) {
 // the moved line is reached last and an equal line elsewhere wins; that is the behaviour
 // authors know, so it stays.
 void ReselectMovedLine(OutputLists& lists, int p) {
-  lists.selectedLine =
-      FindLineByPrefix(lists.lines, p + 1, At(lists.lines, p));
+  lists.selectedLine = FindLineByPrefix(lists.lines, p + 1, At(lists.lines, p));
 }
 
 void MoveRowUp(OutputLists& lists, int r) {
@@ -92,8 +90,7 @@ void MoveRowUp(OutputLists& lists, int r) {
   InsertRow(lists, r - 1, RowOfSnapshot(moved));
   EraseRow(lists, r + 1);
   if (HasIndex(lists.lines, r)) {
-    std::swap(At(lists.lines, r - 1),
-              At(lists.lines, r));
+    std::swap(At(lists.lines, r - 1), At(lists.lines, r));
     ReselectMovedLine(lists, r - 1);
   }
   lists.selectedRow = -1;
@@ -106,8 +103,7 @@ void MoveRowDown(OutputLists& lists, int r) {
   InsertRow(lists, r, RowOfSnapshot(pair[1]));
   InsertRow(lists, r + 1, RowOfSnapshot(pair[0]));
   if (HasIndex(lists.lines, r + 1)) {
-    std::swap(At(lists.lines, r),
-              At(lists.lines, r + 1));
+    std::swap(At(lists.lines, r), At(lists.lines, r + 1));
     ReselectMovedLine(lists, r + 1);
   }
   lists.selectedRow = -1;
@@ -262,8 +258,7 @@ std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
   } else {
     if (!HasIndex(lists.lines, i)) return std::nullopt;
     load.line = i;
-    load.unitKindRow =
-        std::max(-1, hc.UnitIndex(LineGroup(At(lists.lines, i), 0)));
+    load.unitKindRow = std::max(-1, hc.UnitIndex(LineGroup(At(lists.lines, i), 0)));
   }
   load.unitData = At(lists.lines, load.line);
 
