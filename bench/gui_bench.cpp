@@ -49,10 +49,18 @@ double Timed(const std::function<void()>& step) {
   return Ms(Clock::now() - t0);
 }
 
+// A measurement of a window that never showed would be no measurement.
+void WaitExposed(QWidget* window) {
+  if (!QTest::qWaitForWindowExposed(window)) {
+    std::fprintf(stderr, "a window did not show\n");
+    std::exit(1);
+  }
+}
+
 std::unique_ptr<CpuprlDLG> ShownMainDialog() {
   auto dlg = std::make_unique<CpuprlDLG>();
   dlg->show();
-  QTest::qWaitForWindowExposed(dlg.get());
+  WaitExposed(dlg.get());
   Settle();
   return dlg;
 }
@@ -156,7 +164,7 @@ double Opening(Make make) {
   const auto t0 = Clock::now();
   auto dialog = make();
   dialog->show();
-  QTest::qWaitForWindowExposed(dialog.get());
+  WaitExposed(dialog.get());
   Settle();
   const double ms = Ms(Clock::now() - t0);
   dialog->close();
