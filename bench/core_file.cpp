@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,14 +14,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include "codes/Hconvert.h"
 #include "editor/model/StartGroupFile.h"
 
 namespace vrax {
 namespace {
 
-const std::vector<std::string> kLines(8, "0E01 A001 0001 0005 0100");
+// 26 unit lines of every kind and army a load takes, as a save writes them.
+std::vector<std::string> RealLines() {
+  std::vector<std::string_view> kinds;
+  for (const auto& row : UnitCodeTable)
+    if (IsLoadableUnitCode(row.code)) kinds.push_back(row.code);
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < kUnitSlotCount; ++k) {
+    const auto army = ArmyCodeTable[k % 4].code;
+    lines.push_back(std::string(kinds[k % kinds.size()]) + " A000 1000 0003 " + std::string(army));
+  }
+  return lines;
+}
 
-// A real-shaped file in a fresh temporary folder, removed at the end of the run.
+// A start-group file holding 26 real units in a fresh temporary folder, removed at the end of
+// the run.
 class BenchFile {
  public:
   BenchFile() {
@@ -27,10 +42,16 @@ class BenchFile {
     if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
     path_ = (folder_ / "CPUPLR01.DAT").string();
     std::vector<char> bytes(kLayoutSize, 0);
-    for (std::size_t s = 0; s < kUnitSlotCount; ++s)
-      bytes[kUnitSlotOffset + kUnitSlotSize * s] = 0x19;
+    const auto range = PatchedSaveRange({}, "5028", RealLines());
+    std::copy(range.begin(), range.end(), bytes.begin() + kSaveOffset);
     std::ofstream(path_, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    StartGroupContents contents;
+    if (LoadStartGroup(path_, contents) != FileCause::None ||
+        contents.units.size() != kUnitSlotCount) {
+      std::fprintf(stderr, "the benchmark file does not load as 26 units\n");
+      std::exit(1);
+    }
   }
   ~BenchFile() {
     std::error_code ignored;
@@ -42,6 +63,8 @@ class BenchFile {
   std::filesystem::path folder_;
   std::string path_;
 };
+
+const std::vector<std::string> kLines = RealLines();
 
 void LoadWithTheTool(const std::string& path) {
   StartGroupContents contents;
@@ -72,20 +95,23 @@ void SaveBare(const std::string& path) {
   ::close(fd);
 }
 
-// Runs both forms in turn, so that both meet the same disk and cache, and reports the ratio.
+// Runs both forms in turn (which goes first changes each time), so that both meet the same disk and
+// cache, and reports the ratio.
 template <void (*Tool)(const std::string&), void (*Bare)(const std::string&)>
 void Compare(benchmark::State& state) {
   const BenchFile file;
   using Clock = std::chrono::steady_clock;
   Clock::duration tool{}, bare{};
+  bool toolFirst = true;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    Tool(file.Path());
+    toolFirst ? Tool(file.Path()) : Bare(file.Path());
     const auto t1 = Clock::now();
-    Bare(file.Path());
+    toolFirst ? Bare(file.Path()) : Tool(file.Path());
     const auto t2 = Clock::now();
-    tool += t1 - t0;
-    bare += t2 - t1;
+    tool += toolFirst ? t1 - t0 : t2 - t1;
+    bare += toolFirst ? t2 - t1 : t1 - t0;
+    toolFirst = !toolFirst;
   }
   state.counters["tool_us"] = benchmark::Counter(
       std::chrono::duration<double, std::micro>(tool).count(), benchmark::Counter::kAvgIterations);

@@ -8,8 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vrax::platform {
 namespace {
+
+FileDialogStandIn& InstalledStandIn() {
+  static FileDialogStandIn standIn;
+  return standIn;
+}
 
 std::optional<std::string> Run(QWidget* owner, const FileDialogSpec& spec,
                                QFileDialog::AcceptMode mode) {
@@ -46,12 +53,27 @@ std::optional<std::string> Run(QWidget* owner, const FileDialogSpec& spec,
 
 }  // namespace
 
+namespace {
+
+std::optional<std::string> Answer(QWidget* owner, const FileDialogSpec& spec, FileDialogMode mode) {
+  // A copy: the stand-in may install another one (or none) while it runs.
+  if (const FileDialogStandIn standIn = InstalledStandIn()) return standIn(owner, spec, mode);
+  return Run(owner, spec,
+             mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+}
+
+}  // namespace
+
+FileDialogStandIn SetFileDialogStandIn(FileDialogStandIn standIn) {
+  return std::exchange(InstalledStandIn(), std::move(standIn));
+}
+
 std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSpec& spec) {
-  return Run(owner, spec, QFileDialog::AcceptOpen);
+  return Answer(owner, spec, FileDialogMode::Open);
 }
 
 std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSpec& spec) {
-  return Run(owner, spec, QFileDialog::AcceptSave);
+  return Answer(owner, spec, FileDialogMode::Save);
 }
 
 bool ChooseFileInDialog(QFileDialog* dialog, const std::string& path) {

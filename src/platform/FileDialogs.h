@@ -2,6 +2,7 @@
 // sees the same one), and the display title of a file name.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ struct FileDialogSpec {
 std::optional<std::string> ShowOpenFileDialog(QWidget* owner, const FileDialogSpec& spec);
 // Save: asks before an existing file is replaced. Returns the full path or nothing.
 std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const FileDialogSpec& spec);
+
+// Where the dialogs above take their answer from: the real dialog, unless a stand-in is
+// installed. Tests that are not about the dialog answer through a stand-in, as they answer
+// message boxes through the presenter, and so skip building a whole file dialog (its folder
+// model, its completer) for a path they already know.
+enum class FileDialogMode { Open, Save };
+using FileDialogStandIn = std::function<std::optional<std::string>(
+    QWidget* owner, const FileDialogSpec& spec, FileDialogMode mode)>;
+// Installs standIn (empty: the real dialog again) and returns the one it replaces. A stand-in
+// may replace itself while it answers.
+FileDialogStandIn SetFileDialogStandIn(FileDialogStandIn standIn);
 
 // The object name of the dialogs above while they are up (for tests that drive them).
 inline constexpr const char* kFileDialogObjectName = "vraxFileDialog";

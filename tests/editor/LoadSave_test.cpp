@@ -76,23 +76,9 @@ class LoadSave : public test::MainDialogTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
   }
 
-  // Arms the answer of the open dialog: choose path, or cancel for "".
-  void AnswerOpenDialog(const std::string& path) {
-    test::WhenModal<QFileDialog>([path](QFileDialog* fd) {
-      if (path.empty()) {
-        fd->reject();
-        return;
-      }
-      // The name field has the focus, where selectFile() leaves it alone: write into it as
-      // a user would type.
-      auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(name, nullptr);
-      name->setText(QString::fromStdString(path));
-      auto* buttons = fd->findChild<QDialogButtonBox*>();
-      ASSERT_NE(buttons, nullptr);
-      QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
-    });
-  }
+  // Arms the answer of the open dialog: choose path, or cancel for "". The dialog itself is
+  // tested on its own below; here only the choice matters.
+  void AnswerOpenDialog(const std::string& path) { test::AnswerNextFileDialog(path); }
 
   // Load File through the menu, choosing path in the open dialog.
   void LoadThroughDialog(const std::string& path) {

@@ -2,6 +2,9 @@
 // real rows, and the menu bar's "DeleteAll Output".
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPersistentModelIndex>
+
+#include <array>
 
 #include "support/MainDialogDriver.h"
 
@@ -205,6 +208,46 @@ TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 3);
   EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
   EXPECT_EQ(Rows()[2], (ListRow{"Jeep", "2, 2", 8}));
+}
+
+// An edit of one or two units leaves the other rows and lines as they are, the same rows and
+// not copies of them: what a user sees of them (their place in the view, anything remembered of
+// them) is not rebuilt.
+TEST_F(OutputMenus, AnEditLeavesTheRowsAndLinesItDoesNotTouch) {
+  struct Case {
+    const char* what;
+    int row;
+    int command;
+    // For rows and lines 0..3 before the edit: where each is afterwards, -1 for changed.
+    std::array<int, 4> kept;
+  };
+  const Case cases[] = {
+      {"delete unit 2", 2, kCmdDeleteUnit, {0, 1, -1, 2}},
+      {"move unit 2 up", 2, kCmdMoveUp, {0, -1, -1, 3}},
+      {"move unit 1 down", 1, kCmdMoveDown, {0, -1, -1, 3}},
+      {"move unit 0 down", 0, kCmdMoveDown, {-1, -1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
+    ComposeFour();
+    const QAbstractItemModel* model = dlg->m_listOutput->View()->model();
+    std::vector<QPersistentModelIndex> rows;
+    std::vector<QPersistentModelIndex> lines;
+    for (int r = 0; r < 4; ++r) {
+      rows.emplace_back(model->index(r, 0));
+      lines.emplace_back(dlg->m_listUnits->model()->index(r, 0));
+    }
+    RightClick(dlg->m_listOutput, c.row, c.command);
+    for (int r = 0; r < 4; ++r) {
+      const int at = c.kept[static_cast<std::size_t>(r)];
+      if (at < 0) continue;
+      EXPECT_TRUE(rows[static_cast<std::size_t>(r)].isValid()) << r;
+      EXPECT_EQ(rows[static_cast<std::size_t>(r)].row(), at) << r;
+      EXPECT_TRUE(lines[static_cast<std::size_t>(r)].isValid()) << r;
+      EXPECT_EQ(lines[static_cast<std::size_t>(r)].row(), at) << r;
+    }
+  }
 }
 
 class MenuBar : public OutputMenus {

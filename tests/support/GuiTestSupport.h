@@ -10,11 +10,14 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "codes/MessageBox.h"
+#include "platform/FileDialogs.h"
 
 namespace vrax::test {
 
@@ -77,6 +80,20 @@ void WhenModal(std::function<void(T*)> act, int ms = 5000) {
     }
   });
   timer->start();
+}
+
+// Answers the next file dialog in place of the real one, for tests that are about what follows
+// the choice rather than the dialog: path chosen as given, or "" for Cancel. Every dialog after
+// that one is the real dialog again. The spec the dialog was asked with goes to *asked.
+inline void AnswerNextFileDialog(std::string path, platform::FileDialogSpec* asked = nullptr) {
+  platform::SetFileDialogStandIn(
+      [path, asked](QWidget*, const platform::FileDialogSpec& spec,
+                    platform::FileDialogMode) -> std::optional<std::string> {
+        platform::SetFileDialogStandIn({});
+        if (asked) *asked = spec;
+        if (path.empty()) return std::nullopt;
+        return path;
+      });
 }
 
 // Runs act(menu) once a popup menu is up; fails and closes it after ms.

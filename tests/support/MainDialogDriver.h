@@ -35,7 +35,11 @@ class MainDialogTest : public ::testing::Test {
     dlg->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
   }
-  void TearDown() override { dlg.reset(); }
+  void TearDown() override {
+    // A stand-in for a file dialog that never opened must not answer the next test's.
+    platform::SetFileDialogStandIn({});
+    dlg.reset();
+  }
 
   // A click on a line of a list box, as the author makes it.
   static void ClickLine(platform::ListBox* list, int line, Qt::KeyboardModifiers mods = {}) {

@@ -99,10 +99,11 @@ FileSystemCalls& SystemCalls() {
   return calls;
 }
 
-FileCause LockRegularFile(int fd) {
+FileCause LockRegularFile(int fd, std::uint64_t* length) {
   struct stat st {};
   if (SystemCalls().fstat(fd, &st) != 0) return CauseOfErrno(errno);
   if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+  if (length) *length = static_cast<std::uint64_t>(st.st_size);
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -115,22 +116,30 @@ FileAccess::~FileAccess() {
 }
 
 FileAccess::FileAccess(FileAccess&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      openedLength_(std::exchange(other.openedLength_, 0)),
+      path_(std::move(other.path_)) {}
 
 FileAccess& FileAccess::operator=(FileAccess&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    openedLength_ = std::exchange(other.openedLength_, 0);
     path_ = std::move(other.path_);
   }
   return *this;
 }
 
-FileCause FileAccess::Open(const std::string& path) { return OpenWith(path, O_RDWR, false); }
+// A load opens first and looks at what it holds: the open with O_NONBLOCK cannot wait on a pipe,
+// and opening for writing too has no effect on a pipe or a device that the look then refuses.
+FileCause FileAccess::Open(const std::string& path) { return OpenWith(path, O_RDWR, false, false); }
 
 FileCause FileAccess::Create(const std::string& path) {
   // No O_TRUNC: a file that someone else holds must not lose its bytes before the lock says so.
-  if (const FileCause cause = OpenWith(path, O_WRONLY | O_CREAT, true); cause != FileCause::None)
+  // A report may be written to any path the author names: a pipe there must never see a writer
+  // come and go, so its kind is looked at before it is opened.
+  if (const FileCause cause = OpenWith(path, O_WRONLY | O_CREAT, true, true);
+      cause != FileCause::None)
     return cause;
   if (const FileCause cause = Truncate(0); cause != FileCause::None) {
     Close();
@@ -139,28 +148,32 @@ FileCause FileAccess::Create(const std::string& path) {
   return FileCause::None;
 }
 
-FileCause FileAccess::OpenWith(const std::string& path, int flags, bool mayCreate) {
+FileCause FileAccess::OpenWith(const std::string& path, int flags, bool mayCreate, bool lookFirst) {
   if (fd_ >= 0) Close();
   path_ = path;
+  openedLength_ = 0;
   if (path.empty() || path.find('\0') != std::string::npos) return FileCause::BadPath;
 
-  // Look before opening: opening a device or a pipe can have effects of its own (a reader at
-  // the other end of a pipe would see the end of its input when we close it).
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
-  } else if (const int error = errno; !(mayCreate && error == ENOENT)) {
-    return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
+  // Look before opening where the opening itself could do harm: opening a pipe for writing
+  // and closing it again tells a reader at the other end that its input has ended.
+  if (lookFirst) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+    } else if (const int error = errno; !(mayCreate && error == ENOENT)) {
+      return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
+    }
   }
 
-  // O_NONBLOCK: should the path turn into a pipe between the look and the open, the open
-  // still returns at once, and the check below refuses it.
+  // O_NONBLOCK: a pipe (found here, or put in place between the look and the open) cannot make
+  // the open wait, and the check below refuses it.
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
     return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
   }
-  if (const FileCause cause = LockRegularFile(fd); cause != FileCause::None) {
+  if (const FileCause cause = LockRegularFile(fd, &openedLength_); cause != FileCause::None) {
+    openedLength_ = 0;
     ::close(fd);
     return cause;
   }

@@ -35,8 +35,9 @@ std::string FileCauseText(FileCause cause, std::string_view path);
 FileCause CauseOfErrno(int error);
 
 // Takes an open descriptor for the tool alone: refuses anything but a regular file, and a file
-// that another holder has locked (a sharing violation). The caller closes fd on failure.
-FileCause LockRegularFile(int fd);
+// that another holder has locked (a sharing violation). The caller closes fd on failure. The
+// file's length, seen by the same look, goes to *length when asked for.
+FileCause LockRegularFile(int fd, std::uint64_t* length = nullptr);
 
 // The system calls under the file layer that a real disk seldom fails (a look at an open file, a
 // write, a flush, a cut). Tests replace single entries to show what a failure there does; the
@@ -63,6 +64,9 @@ class FileAccess {
   // lock without waiting: a file that someone else holds is a sharing violation. Anything but
   // a regular file is refused before a byte is read, and a pipe cannot make the open wait.
   FileCause Open(const std::string& path);
+  // The length the file had when Open or Create took it (before Create emptied it): known
+  // without asking the system again.
+  std::uint64_t OpenedLength() const { return openedLength_; }
   // Opens a file for writing, creating it when it does not exist, with the same lock and the
   // same refusals as Open (a folder, a pipe or a device is refused before anything is opened),
   // and empties it once it is held.
@@ -84,9 +88,10 @@ class FileAccess {
   FileCause Close();
 
  private:
-  FileCause OpenWith(const std::string& path, int flags, bool mayCreate);
+  FileCause OpenWith(const std::string& path, int flags, bool mayCreate, bool lookFirst);
 
   int fd_ = -1;
+  std::uint64_t openedLength_ = 0;
   std::string path_;
 };
 

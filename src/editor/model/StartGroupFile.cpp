@@ -32,6 +32,23 @@ std::uint8_t HexPairByte(std::string_view pair) {
   return static_cast<std::uint8_t>(ReadHexInteger(pair) & 0xFF);
 }
 
+// The hex text of one two-byte word of a slot, as far as the bytes go, in a buffer of its own:
+// most slots are turned down on their kind or army, and their texts are not needed past that.
+class WordText {
+ public:
+  WordText(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    for (std::size_t i = offset; i < std::min(bytes.size(), offset + 2); ++i) {
+      digits_[size_++] = HexDigitTable[bytes[i] >> 4];
+      digits_[size_++] = HexDigitTable[bytes[i] & 0x0F];
+    }
+  }
+  std::string_view View() const { return {digits_.data(), size_}; }
+
+ private:
+  std::array<char, 4> digits_{};
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 std::string HexText(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length) {
@@ -60,13 +77,13 @@ StartGroupContents ParseStartGroup(std::span<const std::uint8_t> bytes) {
   contents.ai = HexText(bytes, kAIWordOffset, kAIWordSize);
   for (std::size_t i = 0; i < kUnitSlotCount; ++i) {
     const std::size_t slot = kUnitSlotOffset + kUnitSlotSize * i;
+    if (!IsLoadableUnitCode(WordText(bytes, slot).View())) continue;
+    // A unit without a known army would have no row; leaving it out keeps row k on unit k,
+    // which copying from the list relies on.
+    if (hc.ArmyIndex(WordText(bytes, slot + 8).View()) == kNoMatch) continue;
     LoadedUnit unit{HexText(bytes, slot, 2), HexText(bytes, slot + 2, 2),
                     HexText(bytes, slot + 4, 2), HexText(bytes, slot + 6, 2),
                     HexText(bytes, slot + 8, 2)};
-    if (!IsLoadableUnitCode(unit.m_strCode)) continue;
-    // A unit without a known army would have no row; leaving it out keeps row k on unit k,
-    // which copying from the list relies on.
-    if (hc.ArmyIndex(unit.m_strArmy) == kNoMatch) continue;
     contents.rows.push_back(LoadedUnitRow(unit));
     contents.units.push_back(std::move(unit));
   }
@@ -125,12 +142,15 @@ SaveResult SaveStartGroup(FileAccess& file, std::string_view aiWord,
                           std::span<const std::string> lines) {
   // The file is patched in place, so its old bytes are kept first: a failed save puts them
   // back instead of leaving half a save behind.
-  std::uint64_t length = 0;
-  if (const FileCause cause = file.Length(length); cause != FileCause::None) return {cause};
   std::vector<std::uint8_t> original;
   if (const FileCause cause = file.ReadAt(kSaveOffset, kSaveSize, original);
       cause != FileCause::None)
     return {cause};
+  // The length a failed save cuts a grown file back to. A read that stops short found the end;
+  // one that finds nothing leaves the length the open saw, which the lock has kept ours since.
+  const std::uint64_t length = original.empty()
+                                   ? std::min<std::uint64_t>(file.OpenedLength(), kSaveOffset)
+                                   : kSaveOffset + original.size();
 
   const auto patched = PatchedSaveRange(original, aiWord, lines);
   std::size_t written = 0;

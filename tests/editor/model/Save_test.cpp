@@ -244,5 +244,37 @@ TEST_F(SaveTest, AFailedUndoIsReportedAndASuccessfulOneLeavesTheFileAsItWas) {
   }
 }
 
+// The look that the open takes at the file is the only one: what a save needs to know of the
+// file's length it learns from the open and from its own read of the old bytes.
+TEST_F(SaveTest, AnOpenAndASaveLookAtTheFileOnce) {
+  for (const std::size_t size : {std::size_t{2217}, std::size_t{3000}, std::size_t{2000},
+                                 std::size_t{100}, std::size_t{0}}) {
+    test::WriteBytes(file, SampleStartGroup(size));
+    test::FaultyCalls counted;  // fails nothing, counts every call
+    ASSERT_EQ(Save("5028", {kHowitzerLine}), FileCause::None) << size;
+    EXPECT_EQ(counted.fstat.calls, 1) << size;
+  }
+}
+
+// A failed save of a file shorter than the save range cuts it back to the very length it had,
+// whether the file ends inside the range or before it.
+TEST_F(SaveTest, AFailedSaveCutsAShortFileBackToItsLength) {
+  struct Case {
+    std::size_t size;
+  };
+  const Case cases[] = {{0}, {1}, {1000}, {1919}, {1920}, {1921}, {2000}, {2216}};
+  for (const Case& c : cases) {
+    const Bytes before = SampleStartGroup(c.size);
+    test::WriteBytes(file, before);
+    {
+      test::FaultyCalls faults;
+      faults.fsync = {1, 1, EIO};
+      EXPECT_EQ(Save("5028", {kHowitzerLine}), FileCause::IoError) << c.size;
+    }
+    EXPECT_TRUE(restored) << c.size;
+    EXPECT_EQ(test::ReadBytes(file), before) << c.size;
+  }
+}
+
 }  // namespace
 }  // namespace vrax
