@@ -1,13 +1,16 @@
 // The main dialog's frame: creation, initial state, pictures, refresh and the message map.
 #include "editor/puprlDLG.h"
 
+#include <QEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "codes/Hconvert.h"
 #include "codes/UnitPictures.h"
 #include "editor/AboutDlg.h"
 #include "editor/model/UnitLine.h"
 #include "editor/puprlDLG_lists.h"
+#include "towers/cpuFORT.h"
 #include "platform/Resources.h"
 #include "res/dialog131.h"
 #include "res/menu323.h"
@@ -144,6 +147,17 @@ bool CpuprlDLG::OnInitDialog() {
   ConnectMessageMap();
   DoDataExchange();
   return true;
+}
+
+bool CpuprlDLG::event(QEvent* e) {
+  const bool handled = TemplateDialog::event(e);
+  // Once the first frame is on the screen, the towers-gun dialog is made ready while the author
+  // looks at this one: its pictures take longer to draw than the rest of its opening.
+  if (e->type() == QEvent::UpdateRequest && !m_towersWarmed) {
+    m_towersWarmed = true;
+    QTimer::singleShot(0, this, [] { CcpuFORT::Warm(); });
+  }
+  return handled;
 }
 
 void CpuprlDLG::LoadUnitIcons() {

@@ -106,6 +106,7 @@ class CpuprlDLG : public platform::TemplateDialog {
 
  protected:
   int OnCreate() override;
+  bool event(QEvent* e) override;
   bool OnInitDialog() override;
 
  private:
@@ -115,6 +116,7 @@ class CpuprlDLG : public platform::TemplateDialog {
   void ShowFieldRefusal(FixedMessage refusal);
 
   int m_fieldBoxesOpen = 0;  // refusal boxes of the two fields now open
+  bool m_towersWarmed = false;
 };
 
 }  // namespace vrax

@@ -111,6 +111,14 @@ void CcpuFORT::LoadGunIcons() {
     });
 }
 
+void CcpuFORT::Warm() {
+  CcpuFORT dialog;
+  for (int i = 0; i < kGunImageCount; ++i) {
+    dialog.m_imgLarge.At(i);
+    dialog.m_imgSmall.At(i);
+  }
+}
+
 void CcpuFORT::DoDataExchange(bool readBack) {
   m_exchanging = true;
   m_btnOK = Button(TowersId::SaveSelect);

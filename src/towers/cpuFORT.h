@@ -68,6 +68,9 @@ class CcpuFORT : public platform::TemplateDialog {
   static std::string GunKindName(int position);
   static int GunBitmapId(int position);
   void LoadGunIcons();
+  // Builds the dialog once without showing it and draws every picture it opens with, so that
+  // the first real opening finds them ready; the main dialog calls it when it is idle.
+  static void Warm();
 
   // Both directions of the data exchange: read back copies the five bound fields into their
   // members, refresh shows the members. The dialog's own notifications are held back meanwhile.
