@@ -190,6 +190,9 @@ std::unique_ptr<QDialog> BareTowersLike() {
 // after the main dialog is up as it is when the author opens the towers dialog.
 void TowersOnce() {
   auto main = ShownMainDialog();
+  // No author presses "Towers Gun" within a moment of the start: the main dialog is idle first,
+  // as it is when anyone opens the towers-gun dialog.
+  QTest::qWait(300);
   const double bare = Opening(BareTowersLike);
   const double first = Opening([] { return std::make_unique<CcpuFORT>(); });
   const double second = Opening([] { return std::make_unique<CcpuFORT>(); });

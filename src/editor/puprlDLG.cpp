@@ -151,9 +151,9 @@ bool CpuprlDLG::OnInitDialog() {
 
 bool CpuprlDLG::event(QEvent* e) {
   const bool handled = TemplateDialog::event(e);
-  // Once the first frame is on the screen, the towers-gun dialog is made ready while the author
+  // Once the first frame is painted, the towers-gun dialog is made ready while the author
   // looks at this one: its pictures take longer to draw than the rest of its opening.
-  if (e->type() == QEvent::UpdateRequest && !m_towersWarmed) {
+  if (e->type() == QEvent::Paint && !m_towersWarmed) {
     m_towersWarmed = true;
     QTimer::singleShot(0, this, [] { CcpuFORT::Warm(); });
   }
