@@ -75,6 +75,8 @@ StartGroupContents ParseStartGroup(std::span<const std::uint8_t> bytes) {
   const CHconvert hc;
   StartGroupContents contents;
   contents.ai = HexText(bytes, kAIWordOffset, kAIWordSize);
+  contents.units.reserve(kUnitSlotCount);
+  contents.rows.reserve(kUnitSlotCount);
   for (std::size_t i = 0; i < kUnitSlotCount; ++i) {
     const std::size_t slot = kUnitSlotOffset + kUnitSlotSize * i;
     if (!IsLoadableUnitCode(WordText(bytes, slot).View())) continue;
