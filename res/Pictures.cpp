@@ -278,16 +278,18 @@ QImage ArrowImage(int turn, const ArrowState& state, QSize shown, double ratio) 
   return image;
 }
 
+// The application's own drawing, at a shown size and screen ratio.
+QPixmap AppIcon(QSize shown, double ratio) {
+  return Cached(Key(QStringLiteral("app"), shown, ratio), [shown, ratio] {
+    return PlainImage(ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg")), shown, ratio);
+  });
+}
+
 }  // namespace
 
 QPixmap IconPixmap(int iconId, const PictureScale& scale) {
   const double ratio = scale.devicePixelRatio;
-  if (iconId == kAboutIcon) {
-    const QSize shown = Shown({32, 32}, scale);
-    return Cached(Key(QStringLiteral("app"), shown, ratio), [shown, ratio] {
-      return PlainImage(ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg")), shown, ratio);
-    });
-  }
+  if (iconId == kAboutIcon) return AppIcon(Shown({32, 32}, scale), ratio);
   if (iconId == kPlaceholderIconLarge || iconId == kPlaceholderIconSmall) {
     const bool large = iconId == kPlaceholderIconLarge;
     const int side = large ? 32 : 16;
@@ -351,9 +353,7 @@ QPixmap NamedBitmap(std::string_view name, const PictureScale& scale) {
 
 QPixmap ApplicationIcon(int size) {
   if (size <= 0) return {};
-  return Cached(Key(QStringLiteral("app"), {size, size}, 1.0), [size] {
-    return PlainImage(ReadResource(QStringLiteral(":/icons/Vrax_Tools.svg")), {size, size});
-  });
+  return AppIcon({size, size}, 1.0);
 }
 
 QIcon ApplicationWindowIcon() {
