@@ -296,6 +296,24 @@ TEST_F(LoadSave, LoadFailuresShowTheFileErrorBoxAndKeepTheEarlierLoad) {
   }
 }
 
+// A pipe named like a start group, with a reader waiting on it: neither Load File nor Save
+// opens it, so the reader never sees a writer come and go; both name the cause.
+TEST_F(LoadSave, APipeWithAReaderIsNeitherLoadedNorSavedNorOpened) {
+  const std::string fifo = dir.Path("CPUPLR05.DAT");
+  const test::PipeWithReader pipe(fifo);
+  const std::string cause = fifo + " is not a regular file (it is a folder, a pipe or a device).";
+  LoadThroughDialog(fifo);
+  EXPECT_FALSE(pipe.AWriterCameAndWent()) << "load";
+  ASSERT_EQ(dlg->m_strFilePath, fifo);
+  Compose(6, 0, "5", "26, 16");
+  SaveWith({});
+  EXPECT_FALSE(pipe.AWriterCameAndWent()) << "save";
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  ExpectFileErrorBox(boxes.boxes[0], cause, dlg.get());
+  ExpectFileErrorBox(boxes.boxes[1], cause, dlg.get());
+  EXPECT_EQ(dialogsSeen, 0);
+}
+
 TEST_F(LoadSave, FilesHeldElsewhereOrReadOnlyOrFoldersCannotBeLoaded) {
   const std::string held = Write("CPUPLR03.DAT", FileWithUnits());
   {
