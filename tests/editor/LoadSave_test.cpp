@@ -540,25 +540,41 @@ TEST_F(LoadSave, ZeroIntelligenceAsksAndNeverEndsTheProgram) {
 }
 
 TEST_F(LoadSave, AWriteThatFailsShowsTheCauseAndLeavesTheFileAsItWas) {
-  const Bytes before = FileWithUnits();
-  const std::string path = Write("CPUPLR01.DAT", before);
-  LoadThroughDialog(path);
+  struct Case {
+    const char* name;
+    std::size_t size;
+    rlim_t limit;
+  };
+  // A file that would have to grow past the limit, and files already larger than the limit
+  // that a write in place cannot reach into: the box is true of both.
+  const Case cases[] = {
+      {"CPUPLR01.DAT", 2000, 2100}, {"CPUPLR02.DAT", 2217, 2100}, {"CPUPLR03.DAT", 2300, 2048}};
   Compose(6, 0, "5", "26, 16");
-  // Files may not grow past 2100 bytes for a moment, so the save's write fails part of the way.
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 2100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveWith({ChooseLevel(3)});
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes before = FileWithUnits();
+    before.resize(c.size, 0x5A);
+    const std::string path = Write(c.name, before);
+    LoadThroughDialog(path);
+    boxes.boxes.clear();
+    // Files may not pass the limit for a moment, so the save's write fails part of the way.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = c.limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveWith({ChooseLevel(3)});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
 
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  ExpectFileErrorBox(boxes.boxes[0], FileCauseText(FileCause::TooLarge, path), dlg.get());
-  EXPECT_EQ(test::ReadBytes(path), before);
-  EXPECT_EQ(dlg->m_strAI, "3C46");  // the word chosen stays for the next try
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    ExpectFileErrorBox(boxes.boxes[0],
+                       path + " is, or would grow, larger than the file-size limit here allows.",
+                       dlg.get());
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(dlg->m_strAI, "3C46");  // the word chosen stays for the next try
+  }
 }
 
 // When the old bytes cannot be put back either, the box says so beside the first cause.

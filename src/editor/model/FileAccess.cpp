@@ -30,7 +30,7 @@ std::string_view CauseTemplate(FileCause cause) {
     case FileCause::DiskFull:
       return "There is no space left on the disk for %1.";
     case FileCause::TooLarge:
-      return "%1 would grow beyond the largest size a file may have here.";
+      return "%1 is, or would grow, larger than the file-size limit here allows.";
     case FileCause::TooManyOpen:
       return "Too many files are open to open %1.";
     case FileCause::IoError:

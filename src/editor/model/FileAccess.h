@@ -22,7 +22,7 @@ enum class FileCause {
   SharingViolation,  // another holder has it open and locked
   NotRegularFile,    // a folder, a pipe, a device: never read
   DiskFull,
-  TooLarge,     // the write would pass the size a file may have here
+  TooLarge,     // the file is, or a write would make it, larger than a file may be here
   TooManyOpen,  // no file handle left
   IoError,
 };

@@ -31,6 +31,9 @@ TEST(FileCauseText, NamesThePathAsData) {
       {FileCause::AccessDenied, "/a/b.dat", "Access to /a/b.dat was denied."},
       {FileCause::SharingViolation, "x", "A sharing violation occurred while accessing x."},
       {FileCause::BadPath, "", " contains an invalid path."},
+      // A size limit stops a file that would grow past it and a file already past it alike.
+      {FileCause::TooLarge, "/a/CPUPLR01.DAT",
+       "/a/CPUPLR01.DAT is, or would grow, larger than the file-size limit here allows."},
       // A path with format characters is inserted as it is, never read as a format.
       {FileCause::NotFound, "/tmp/%1%s%d%n", "/tmp/%1%s%d%n was not found."},
       {FileCause::AccessDenied, "%", "Access to % was denied."},
