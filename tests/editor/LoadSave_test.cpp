@@ -484,6 +484,36 @@ TEST_F(LoadSave, SaveWithoutUnitLinesShowsNoGunsAndWritesNothing) {
   EXPECT_EQ(test::ReadBytes(path), before);
 }
 
+// The file is opened before the unit lines are looked at: a file deleted after loading gives
+// the open-error box even when there are no lines, and no "No GUNS!" after it. Both come before
+// the intelligence dialog, which a save that ends here never shows.
+TEST_F(LoadSave, SaveOpensTheFileBeforeItLooksForUnitLines) {
+  const std::string path = Write("CPUPLR01.DAT", FileWithUnits());
+  LoadThroughDialog(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Lines().empty());
+  // Should an intelligence dialog open all the same, it is answered, so that the test ends.
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [this] {
+    if (auto* d = qobject_cast<CSpeed_AI*>(QApplication::activeModalWidget())) {
+      ++dialogsSeen;
+      KeepWord(d);
+    }
+  });
+  answer.start();
+  ClickButton(MainId::OK);
+  answer.stop();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "ERROR open file");
+  EXPECT_EQ(
+      boxes.boxes[0].text,
+      "ERROR: File not found!\nERROR: All or part of the path is invalid. \nfilePath = " + path);
+  EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Stop);
+  EXPECT_EQ(dialogsSeen, 0);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(LoadSave, ZeroIntelligenceAsksAndNeverEndsTheProgram) {
   struct Case {
     const char* what;
