@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -29,15 +31,18 @@ std::string EditField::Text() const { return text().toStdString(); }
 
 void EditField::SetText(const std::string& value) { setText(QString::fromStdString(value)); }
 
-QString EditField::Admit(const QString& typed) const {
-  QString admitted = typed;
-  if (m_limit > 0) {
-    const qsizetype kept = text().size() - selectedText().size();
-    const qsizetype room = m_limit - kept;
-    admitted = room > 0 ? admitted.left(room) : QString();
-  }
-  return admitted;
+QString EditField::Admit(const QString& typed, qsizetype kept) const {
+  if (m_limit <= 0) return typed;
+  const qsizetype room = m_limit - kept;
+  return room > 0 ? typed.left(room) : QString();
 }
+
+QString EditField::AdmitBroughtIn(QString text, qsizetype kept) const {
+  text.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+  return BreaksDigitsRule(text) ? QString() : Admit(text, kept);
+}
+
+qsizetype EditField::KeptBesideSelection() const { return text().size() - selectedText().size(); }
 
 void EditField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
@@ -56,7 +61,7 @@ void EditField::keyPressEvent(QKeyEvent* event) {
   const bool inserts = !typed.isEmpty() && typed.front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (inserts && !isReadOnly()) {
-    if (BreaksDigitsRule(typed) || Admit(typed).size() < typed.size()) {
+    if (BreaksDigitsRule(typed) || Admit(typed, KeptBesideSelection()).size() < typed.size()) {
       QApplication::beep();
       event->accept();
       return;
@@ -71,7 +76,7 @@ void EditField::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  if (BreaksDigitsRule(commit) || Admit(commit).size() < commit.size()) {
+  if (BreaksDigitsRule(commit) || Admit(commit, KeptBesideSelection()).size() < commit.size()) {
     event->setCommitString(QString());
   }
   QLineEdit::inputMethodEvent(event);
@@ -90,13 +95,51 @@ void EditField::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void EditField::PasteAdmitted() {
-  // A paste is cut to the room the limit leaves, as typing is, and a digits-only field takes
-  // no pasted text that is not all digits.
-  QString pasted = QApplication::clipboard()->text();
-  pasted.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-  if (BreaksDigitsRule(pasted)) return;
-  const QString admitted = Admit(pasted);
+  const QString admitted = AdmitBroughtIn(QApplication::clipboard()->text(), KeptBesideSelection());
   if (!admitted.isEmpty()) insert(admitted);
+}
+
+// A drop inserts at the drop point and replaces nothing, so the whole text stays beside it.
+QString EditField::AdmitDropped(const QDropEvent& event) const {
+  return AdmitBroughtIn(event.mimeData()->text(), text().size());
+}
+
+// No drop point is shown for text the field would refuse whole.
+bool EditField::RefusedWhole(QDropEvent* event) const {
+  if (isReadOnly() || !event->mimeData()->hasText() || !AdmitDropped(*event).isEmpty())
+    return false;
+  event->ignore();
+  return true;
+}
+
+void EditField::dragEnterEvent(QDragEnterEvent* event) {
+  if (!RefusedWhole(event)) QLineEdit::dragEnterEvent(event);
+}
+
+void EditField::dragMoveEvent(QDragMoveEvent* event) {
+  if (!RefusedWhole(event)) QLineEdit::dragMoveEvent(event);
+}
+
+void EditField::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  const QString admitted = AdmitDropped(*event);
+  if (admitted.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  // The line edit drops what it is given where it is dropped; it is given what is admitted.
+  QMimeData admittedData;
+  admittedData.setText(admitted);
+  QDropEvent admittedDrop(event->position(), event->possibleActions(), &admittedData,
+                          event->buttons(), event->modifiers());
+  QLineEdit::dropEvent(&admittedDrop);
+  if (admittedDrop.isAccepted())
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 }  // namespace vrax::platform

@@ -8,8 +8,8 @@
 
 namespace vrax::platform {
 
-// The limit and the digits rule hold for what the user types or pastes; the program may set any
-// text (a longer text stays whole, as the user may only shorten it).
+// The limit and the digits rule hold for what the user types, pastes or drops; the program may
+// set any text (a longer text stays whole, as the user may only shorten it).
 class EditField : public QLineEdit {
   Q_OBJECT
  public:
@@ -34,10 +34,22 @@ class EditField : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  // What may be inserted in place of the selection; "" when nothing may.
-  QString Admit(const QString& typed) const;
+  // What may be inserted of typed text while kept characters of the field stay; "" when
+  // nothing may.
+  QString Admit(const QString& typed, qsizetype kept) const;
+  // The same for text brought in whole from elsewhere, pasted or dropped: without its line
+  // breaks, refused when it breaks the digits rule, and cut to the room the limit leaves.
+  QString AdmitBroughtIn(QString text, qsizetype kept) const;
+  QString AdmitDropped(const QDropEvent& event) const;
+  // Ignores a drag whose text the field would refuse whole; true when it did.
+  bool RefusedWhole(QDropEvent* event) const;
+  // What stays of the text when the selection is replaced.
+  qsizetype KeptBesideSelection() const;
   // A digits-only field takes no text with anything but digits in it.
   bool BreaksDigitsRule(const QString& text) const;
   void PasteAdmitted();

@@ -296,6 +296,24 @@ TEST_F(LoadSave, LoadFailuresShowTheFileErrorBoxAndKeepTheEarlierLoad) {
   }
 }
 
+// A pipe named like a start group, with a reader waiting on it: neither Load File nor Save
+// opens it, so the reader never sees a writer come and go; both name the cause.
+TEST_F(LoadSave, APipeWithAReaderIsNeitherLoadedNorSavedNorOpened) {
+  const std::string fifo = dir.Path("CPUPLR05.DAT");
+  const test::PipeWithReader pipe(fifo);
+  const std::string cause = fifo + " is not a regular file (it is a folder, a pipe or a device).";
+  LoadThroughDialog(fifo);
+  EXPECT_FALSE(pipe.AWriterCameAndWent()) << "load";
+  ASSERT_EQ(dlg->m_strFilePath, fifo);
+  Compose(6, 0, "5", "26, 16");
+  SaveWith({});
+  EXPECT_FALSE(pipe.AWriterCameAndWent()) << "save";
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  ExpectFileErrorBox(boxes.boxes[0], cause, dlg.get());
+  ExpectFileErrorBox(boxes.boxes[1], cause, dlg.get());
+  EXPECT_EQ(dialogsSeen, 0);
+}
+
 TEST_F(LoadSave, FilesHeldElsewhereOrReadOnlyOrFoldersCannotBeLoaded) {
   const std::string held = Write("CPUPLR03.DAT", FileWithUnits());
   {
@@ -466,6 +484,36 @@ TEST_F(LoadSave, SaveWithoutUnitLinesShowsNoGunsAndWritesNothing) {
   EXPECT_EQ(test::ReadBytes(path), before);
 }
 
+// The file is opened before the unit lines are looked at: a file deleted after loading gives
+// the open-error box even when there are no lines, and no "No GUNS!" after it. Both come before
+// the intelligence dialog, which a save that ends here never shows.
+TEST_F(LoadSave, SaveOpensTheFileBeforeItLooksForUnitLines) {
+  const std::string path = Write("CPUPLR01.DAT", FileWithUnits());
+  LoadThroughDialog(path);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Lines().empty());
+  // Should an intelligence dialog open all the same, it is answered, so that the test ends.
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [this] {
+    if (auto* d = qobject_cast<CSpeed_AI*>(QApplication::activeModalWidget())) {
+      ++dialogsSeen;
+      KeepWord(d);
+    }
+  });
+  answer.start();
+  ClickButton(MainId::OK);
+  answer.stop();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "ERROR open file");
+  EXPECT_EQ(
+      boxes.boxes[0].text,
+      "ERROR: File not found!\nERROR: All or part of the path is invalid. \nfilePath = " + path);
+  EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::Stop);
+  EXPECT_EQ(dialogsSeen, 0);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(LoadSave, ZeroIntelligenceAsksAndNeverEndsTheProgram) {
   struct Case {
     const char* what;
@@ -522,25 +570,41 @@ TEST_F(LoadSave, ZeroIntelligenceAsksAndNeverEndsTheProgram) {
 }
 
 TEST_F(LoadSave, AWriteThatFailsShowsTheCauseAndLeavesTheFileAsItWas) {
-  const Bytes before = FileWithUnits();
-  const std::string path = Write("CPUPLR01.DAT", before);
-  LoadThroughDialog(path);
+  struct Case {
+    const char* name;
+    std::size_t size;
+    rlim_t limit;
+  };
+  // A file that would have to grow past the limit, and files already larger than the limit
+  // that a write in place cannot reach into: the box is true of both.
+  const Case cases[] = {
+      {"CPUPLR01.DAT", 2000, 2100}, {"CPUPLR02.DAT", 2217, 2100}, {"CPUPLR03.DAT", 2300, 2048}};
   Compose(6, 0, "5", "26, 16");
-  // Files may not grow past 2100 bytes for a moment, so the save's write fails part of the way.
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 2100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveWith({ChooseLevel(3)});
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes before = FileWithUnits();
+    before.resize(c.size, 0x5A);
+    const std::string path = Write(c.name, before);
+    LoadThroughDialog(path);
+    boxes.boxes.clear();
+    // Files may not pass the limit for a moment, so the save's write fails part of the way.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = c.limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveWith({ChooseLevel(3)});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
 
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  ExpectFileErrorBox(boxes.boxes[0], FileCauseText(FileCause::TooLarge, path), dlg.get());
-  EXPECT_EQ(test::ReadBytes(path), before);
-  EXPECT_EQ(dlg->m_strAI, "3C46");  // the word chosen stays for the next try
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    ExpectFileErrorBox(boxes.boxes[0],
+                       path + " is, or would grow, larger than the file-size limit here allows.",
+                       dlg.get());
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(dlg->m_strAI, "3C46");  // the word chosen stays for the next try
+  }
 }
 
 // When the old bytes cannot be put back either, the box says so beside the first cause.

@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,6 +288,71 @@ TEST(EditFieldRules, FocusLossAndPaste) {
   field->SetText("");
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(field->Text(), "");  // not all digits
+}
+
+// Text dragged onto a field and dropped there is held to the field's rules as a paste is: the
+// digits rule, the limit (the rest cut off) and no line breaks. Limits as the dialogs set them:
+// the target field 2 characters, digits only; "X, Y" 10; the towers' start field none.
+TEST(EditFieldRules, ADropIsTakenAsAPasteIs) {
+  struct Case {
+    const char* what;
+    bool digitsOnly;
+    int limit;
+    const char* before;
+    const char* dropped;
+    const char* after;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"target: letters and digits", true, 2, "", "abc123", "", false},
+      {"target: two digits", true, 2, "", "12", "12", true},
+      {"target: three digits, cut", true, 2, "", "123", "12", true},
+      {"target: room for one", true, 2, "5", "67", "56", true},
+      {"target: full", true, 2, "12", "3", "12", false},
+      {"target: a line break", true, 2, "", "4\n", "4", true},
+      {"X, Y: 15 characters, cut", false, 10, "", "100, 100, 10000", "100, 100, ", true},
+      {"X, Y: room for five", false, 10, "12, 3", "4567890123", "12, 345678", true},
+      {"X, Y: full", false, 10, "128, 128, ", "1", "128, 128, ", false},
+      {"start field: no limit", false, 0, "", "122, 125 and 15 more", "122, 125 and 15 more", true},
+  };
+  QWidget window;
+  auto* field = new EditField(&window);
+  field->resize(300, 24);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // Past the end of any text here, so the drop point is the end of the text.
+  const QPointF end(field->width() - 4, field->height() / 2);
+  const bool clipboard = [] {
+    QApplication::clipboard()->setText(QStringLiteral("probe"));
+    return QApplication::clipboard()->text() == QStringLiteral("probe");
+  }();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    field->SetDigitsOnly(c.digitsOnly);
+    field->SetLimitText(c.limit);
+    field->SetText(c.before);
+    QMimeData data;
+    data.setText(QString::fromUtf8(c.dropped));
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          {});
+    QApplication::sendEvent(field, &enter);
+    EXPECT_EQ(enter.isAccepted(), c.taken);
+    QDragMoveEvent move(end.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &move);
+    EXPECT_EQ(move.isAccepted(), c.taken);
+    QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(drop.isAccepted(), c.taken);
+    EXPECT_EQ(field->Text(), c.after);
+
+    if (!clipboard) continue;  // the paste side needs a clipboard
+    field->SetText(c.before);
+    field->setFocus();
+    field->end(false);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.dropped));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->Text(), c.after) << "pasted";
+  }
 }
 
 TEST(FileDisplayTitle, IsTheNameAfterTheLastSlashByteForByte) {

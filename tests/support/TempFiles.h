@@ -1,8 +1,9 @@
 // Test helpers for real files: a temporary folder, whole-file reads and writes, start-group
-// file images, and a file lock held by another process.
+// file images, a file lock held by another process, and a pipe with a reader waiting on it.
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -145,6 +146,36 @@ class LockHolder {
   pid_t pid_ = -1;
   int release_ = -1;
   bool locked_ = false;
+};
+
+// A named pipe made at path, with a reader waiting at its end for input (opened without
+// waiting for a writer). A program that so much as opens the pipe for writing and closes it
+// again ends that reader's input: from then on the reader sees a hang-up, which is how a test
+// sees that a writer came and went.
+class PipeWithReader {
+ public:
+  explicit PipeWithReader(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0) {
+      ADD_FAILURE() << "mkfifo failed: " << path;
+      return;
+    }
+    reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reader_ < 0) ADD_FAILURE() << "the pipe cannot be opened for reading: " << path;
+  }
+  ~PipeWithReader() {
+    if (reader_ >= 0) ::close(reader_);
+  }
+  PipeWithReader(const PipeWithReader&) = delete;
+  PipeWithReader& operator=(const PipeWithReader&) = delete;
+
+  // Looks without waiting.
+  bool AWriterCameAndWent() const {
+    pollfd p{reader_, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP) != 0;
+  }
+
+ private:
+  int reader_ = -1;
 };
 
 // Runs as a user without rights over other people's files while it lives. Permission bits do

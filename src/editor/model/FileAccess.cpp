@@ -30,7 +30,7 @@ std::string_view CauseTemplate(FileCause cause) {
     case FileCause::DiskFull:
       return "There is no space left on the disk for %1.";
     case FileCause::TooLarge:
-      return "%1 would grow beyond the largest size a file may have here.";
+      return "%1 is, or would grow, larger than the file-size limit here allows.";
     case FileCause::TooManyOpen:
       return "Too many files are open to open %1.";
     case FileCause::IoError:
@@ -130,16 +130,11 @@ FileAccess& FileAccess::operator=(FileAccess&& other) noexcept {
   return *this;
 }
 
-// A load opens first and looks at what it holds: the open with O_NONBLOCK cannot wait on a pipe,
-// and opening for writing too has no effect on a pipe or a device that the look then refuses.
-FileCause FileAccess::Open(const std::string& path) { return OpenWith(path, O_RDWR, false, false); }
+FileCause FileAccess::Open(const std::string& path) { return OpenWith(path, O_RDWR, false); }
 
 FileCause FileAccess::Create(const std::string& path) {
   // No O_TRUNC: a file that someone else holds must not lose its bytes before the lock says so.
-  // A report may be written to any path the author names: a pipe there must never see a writer
-  // come and go, so its kind is looked at before it is opened.
-  if (const FileCause cause = OpenWith(path, O_WRONLY | O_CREAT, true, true);
-      cause != FileCause::None)
+  if (const FileCause cause = OpenWith(path, O_WRONLY | O_CREAT, true); cause != FileCause::None)
     return cause;
   if (const FileCause cause = Truncate(0); cause != FileCause::None) {
     Close();
@@ -148,25 +143,24 @@ FileCause FileAccess::Create(const std::string& path) {
   return FileCause::None;
 }
 
-FileCause FileAccess::OpenWith(const std::string& path, int flags, bool mayCreate, bool lookFirst) {
+FileCause FileAccess::OpenWith(const std::string& path, int flags, bool mayCreate) {
   if (fd_ >= 0) Close();
   path_ = path;
   openedLength_ = 0;
   if (path.empty() || path.find('\0') != std::string::npos) return FileCause::BadPath;
 
-  // Look before opening where the opening itself could do harm: opening a pipe for writing
-  // and closing it again tells a reader at the other end that its input has ended.
-  if (lookFirst) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-      if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
-    } else if (const int error = errno; !(mayCreate && error == ENOENT)) {
-      return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
-    }
+  // Look before opening, since the opening itself can do harm: opening a pipe for writing wakes
+  // a writer waiting at its other end, and closing it again tells a reader there that its input
+  // has ended; opening a device may set it going. What is not a regular file stays unopened.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return FileCause::NotRegularFile;
+  } else if (const int error = errno; !(mayCreate && error == ENOENT)) {
+    return error == ENOENT ? CauseOfMissing(path) : CauseOfErrno(error);
   }
 
-  // O_NONBLOCK: a pipe (found here, or put in place between the look and the open) cannot make
-  // the open wait, and the check below refuses it.
+  // O_NONBLOCK: a pipe put in place between the look and the open cannot make the open wait,
+  // and the look at the descriptor below refuses it.
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;

@@ -22,7 +22,7 @@ enum class FileCause {
   SharingViolation,  // another holder has it open and locked
   NotRegularFile,    // a folder, a pipe, a device: never read
   DiskFull,
-  TooLarge,     // the write would pass the size a file may have here
+  TooLarge,     // the file is, or a write would make it, larger than a file may be here
   TooManyOpen,  // no file handle left
   IoError,
 };
@@ -61,8 +61,9 @@ class FileAccess {
   FileAccess& operator=(const FileAccess&) = delete;
 
   // Opens an existing file for reading and writing, never creating it, and takes an exclusive
-  // lock without waiting: a file that someone else holds is a sharing violation. Anything but
-  // a regular file is refused before a byte is read, and a pipe cannot make the open wait.
+  // lock without waiting: a file that someone else holds is a sharing violation. A folder, a
+  // pipe or a device is refused before anything is opened, and a pipe put in its place after
+  // that look cannot make the open wait.
   FileCause Open(const std::string& path);
   // The length the file had when Open or Create took it (before Create emptied it): known
   // without asking the system again.
@@ -88,7 +89,7 @@ class FileAccess {
   FileCause Close();
 
  private:
-  FileCause OpenWith(const std::string& path, int flags, bool mayCreate, bool lookFirst);
+  FileCause OpenWith(const std::string& path, int flags, bool mayCreate);
 
   int fd_ = -1;
   std::uint64_t openedLength_ = 0;

@@ -2,7 +2,9 @@
 // writes at offsets on real files.
 #include "editor/model/FileAccess.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
@@ -29,6 +31,9 @@ TEST(FileCauseText, NamesThePathAsData) {
       {FileCause::AccessDenied, "/a/b.dat", "Access to /a/b.dat was denied."},
       {FileCause::SharingViolation, "x", "A sharing violation occurred while accessing x."},
       {FileCause::BadPath, "", " contains an invalid path."},
+      // A size limit stops a file that would grow past it and a file already past it alike.
+      {FileCause::TooLarge, "/a/CPUPLR01.DAT",
+       "/a/CPUPLR01.DAT is, or would grow, larger than the file-size limit here allows."},
       // A path with format characters is inserted as it is, never read as a format.
       {FileCause::NotFound, "/tmp/%1%s%d%n", "/tmp/%1%s%d%n was not found."},
       {FileCause::AccessDenied, "%", "Access to % was denied."},
@@ -109,6 +114,34 @@ TEST_F(FileAccessTest, RefusesWhatItMayNotOpenWithTheRightCause) {
   }
   // Opening never creates.
   EXPECT_FALSE(std::filesystem::exists(dir.Path("CPUPLR02.DAT")));
+}
+
+// Opening a pipe for writing and closing it again ends the input of a reader waiting at its
+// other end, and a folder or a device is nothing to open: both ways of opening look at the path
+// first and refuse such a path without opening it.
+TEST_F(FileAccessTest, WhatIsNoRegularFileIsRefusedWithoutBeingOpened) {
+  struct Opening {
+    const char* what;
+    FileCause (FileAccess::*open)(const std::string&);
+  };
+  const Opening openings[] = {{"open", &FileAccess::Open}, {"create", &FileAccess::Create}};
+  for (const auto& o : openings) {
+    const std::string fifo = dir.Path(std::string("CPUPLR01.DAT-") + o.what);
+    const test::PipeWithReader pipe(fifo);
+    for (const std::string& path : {fifo, dir.Folder(), std::string("/dev/null")}) {
+      FileAccess f;
+      EXPECT_EQ((f.*o.open)(path), FileCause::NotRegularFile) << o.what << " " << path;
+      EXPECT_FALSE(f.IsOpen()) << o.what << " " << path;
+    }
+    EXPECT_FALSE(pipe.AWriterCameAndWent()) << o.what;
+  }
+  // The reader does notice a writer that opens the pipe and closes it again.
+  const std::string fifo = dir.Path("opened");
+  const test::PipeWithReader pipe(fifo);
+  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ::close(writer);
+  EXPECT_TRUE(pipe.AWriterCameAndWent());
 }
 
 // The look at the opened file can fail too; that is no reason to call a regular file a folder.

@@ -251,6 +251,17 @@ TEST_F(LoadStartGroupTest, FailuresNameTheCauseAndKeepTheEarlierLoad) {
   }
 }
 
+// A reader waiting on a pipe named like a start group must not see its input end: the load
+// refuses the pipe without opening it.
+TEST_F(LoadStartGroupTest, APipeWithAReaderIsRefusedWithoutBeingOpened) {
+  const std::string fifo = dir.Path("CPUPLR05.DAT");
+  const test::PipeWithReader pipe(fifo);
+  StartGroupContents got = Earlier();
+  EXPECT_EQ(LoadStartGroup(fifo, got), FileCause::NotRegularFile);
+  EXPECT_EQ(got.ai, "7F46");
+  EXPECT_FALSE(pipe.AWriterCameAndWent());
+}
+
 TEST_F(LoadStartGroupTest, AFileHeldByAnotherProgramIsASharingViolation) {
   test::WriteBytes(file, SampleStartGroup());
   test::LockHolder other(file);

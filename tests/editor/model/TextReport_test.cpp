@@ -2,8 +2,6 @@
 // including the causes of the failures.
 #include "editor/model/TextReport.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,14 +147,9 @@ TEST_F(ReportFile, FailuresNameTheirCause) {
 // opened the pipe and closed it again: the type is checked before anything is opened.
 TEST_F(ReportFile, APipeWithAReaderIsNeverOpened) {
   const auto fifo = dir_ / "pipe";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
+  const test::PipeWithReader pipe(fifo.string());
   EXPECT_EQ(WriteReportFile(fifo.string(), "x"), FileCause::NotRegularFile);
-  pollfd p{reader, POLLIN, 0};
-  ASSERT_GE(::poll(&p, 1, 0), 0);
-  EXPECT_EQ(p.revents & POLLHUP, 0) << "a writer came and went";
-  ::close(reader);
+  EXPECT_FALSE(pipe.AWriterCameAndWent());
 }
 
 // Success is only reported once the bytes are on the disk: a failing flush is a failure.
