@@ -210,6 +210,23 @@ TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
   EXPECT_EQ(Rows()[2], (ListRow{"Jeep", "2, 2", 8}));
 }
 
+// "=Select=>" twice with nothing chosen, then "Move unit DOWN": both rows are rebuilt from lines
+// that hold no unit code, so neither shows a picture (not the Green Jeep that the arithmetic on
+// the unknown code gave).
+TEST_F(OutputMenus, MovedRowsWhoseLinesHoldNoUnitCodeShowNoPicture) {
+  ClickButton(MainId::Select);
+  ClickButton(MainId::Select);
+  ASSERT_EQ(Rows().size(), 2u);
+  RightClick(dlg->m_listOutput, 0, kCmdMoveDown);
+  EXPECT_EQ(Lines(), std::vector<std::string>(2, "0000 0000 0000 0000 0000"));
+  ASSERT_EQ(Rows().size(), 2u);
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(Rows()[static_cast<std::size_t>(r)], (ListRow{"", "000, 000", kNoPicture}));
+    EXPECT_FALSE(dlg->m_listOutput->RowShowsPicture(r));
+  }
+}
+
 // An edit of one or two units leaves the other rows and lines as they are, the same rows and
 // not copies of them: what a user sees of them (their place in the view, anything remembered of
 // them) is not rebuilt.

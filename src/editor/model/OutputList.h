@@ -66,8 +66,10 @@ bool StartsWithPlaceholder(const std::vector<ListRow>& rows);
 int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_view prefix);
 
 // The row of a composition: the unit-kind row's text and the picture of the two lists' rows (-1
-// for a list without selection enters the index unchanged).
-ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy);
+// for a list without selection enters the index unchanged), none when the composed line holds
+// a code that is not in its table.
+ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy,
+                    std::string_view line);
 
 // Puts line and row at the top of both lists, dropping the placeholder first. False, and
 // nothing changed, when the unit-line list is full.
@@ -101,7 +103,8 @@ CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRo
 // nothing.
 void PerformOutputMenu(OutputLists& lists, std::optional<int> command);
 
-// The snapshot of row r, its picture computed from line r.
+// The snapshot of row r, its picture computed from the codes of line r (none for a code that is
+// not in its table).
 OutputRow SnapshotRow(const OutputLists& lists, int r);
 
 // The menu bar's "DeleteAll Output": the Output rows go, the unit lines stay.
