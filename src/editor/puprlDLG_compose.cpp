@@ -113,11 +113,12 @@ void CpuprlDLG::AddToOutput() {
 void CpuprlDLG::OnClickOutput() {
   const auto load = LoadOutputRow(ReadOutputLists(*m_listOutput, *m_listUnits));
   if (!load) return;
-  // The program's own selections: the lists' selection handlers must not run for them.
+  // The program's own selections, cleared ones included: the lists' selection handlers must not
+  // run for them.
   m_listUnits->SetCurSel(load->line);
   m_strUnitData = load->unitData;
-  if (load->unitKindRow >= 0) m_listUnitKind->SetCurSel(load->unitKindRow);
-  if (load->armyRow >= 0) m_listArmy->SetCurSel(load->armyRow);
+  m_listUnitKind->SetCurSel(load->unitKindRow);
+  if (!load->keepArmySelection) m_listArmy->SetCurSel(load->armyRow);
   m_listView->DeleteRow(0);
   m_listView->InsertRow(0, load->previewText, load->previewImage);
   m_strTarget = load->target;

@@ -258,23 +258,23 @@ std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
 
   OutputRowLoad load;
   load.line = code.empty() ? -1 : FindLineByPrefix(lists.lines, i, code);
-  if (load.line >= 0) {
-    load.unitKindRow = hc.UnitIndex(code);
-  } else {
+  if (load.line < 0) {
     if (!HasIndex(lists.lines, i)) return std::nullopt;
     load.line = i;
-    load.unitKindRow = std::max(-1, hc.UnitIndex(LineGroup(At(lists.lines, i), 0)));
   }
   load.unitData = At(lists.lines, load.line);
 
-  // Only the four colours of the army list can be selected; Neutral and unknown codes leave
-  // the list as it is and count as no row.
-  const int army = hc.ArmyIndex(LineGroup(load.unitData, 4));
-  load.armyRow = (army >= 0 && army < 4) ? army : -1;
+  const std::string_view unitCode = LineGroup(load.unitData, 0);
+  const std::string_view armyCode = LineGroup(load.unitData, 4);
+  const int unit = hc.UnitIndex(unitCode);
+  const int army = hc.ArmyIndex(armyCode);
+  load.unitKindRow = unit == kNoMatch ? -1 : unit;
+  // The army list offers every colour but Neutral; a Neutral unit leaves its selection as it is.
+  load.keepArmySelection = army == ArmyPositionByName("Neutral");
+  load.armyRow = (army == kNoMatch || load.keepArmySelection) ? -1 : army;
 
   load.previewText = name;
-  load.previewImage = ListedUnitPicture(load.unitKindRow, load.armyRow, LineGroup(load.unitData, 0),
-                                        LineGroup(load.unitData, 4));
+  load.previewImage = ListedUnitPicture(load.unitKindRow, load.armyRow, unitCode, armyCode);
   load.target = LineToTargetText(load.unitData);
   load.xy = LineToCoordText(load.unitData);
   return load;

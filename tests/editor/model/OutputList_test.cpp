@@ -393,42 +393,52 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
 }
 
 TEST(LoadBack, TableOfClickedRows) {
-  const std::vector<ListRow> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
-                                  Row("Crane", 0), Row("LT-Howitzer", 7)};
+  const std::vector<ListRow> rows{
+      Row("GunMissile", 5),  Row("Gun", 38),      Row("Light Tank", 10), Row("Crane", 0),
+      Row("LT-Howitzer", 7), Row("", kNoPicture), Row("Howitzer", 58),   Row("LT-Gun", 4)};
   const std::vector<std::string> lines{
       "0801 1000 1000 0000 0100",  // GunMissile, Blue
       "0001 A000 4001 001A 0000",  // Gun, Red, target byte 1A
       "0701 A000 0001 0003 0100",  // Light Tank, Blue
       "1001 2000 2000 0000 0400",  // Crane, Neutral
       "0E01 5000 A001 0001 0300",  // a tower's Howitzer, Yellow
+      "0000 0000 0000 0000 0000",  // "=Select=>" with nothing chosen: no unit code, Red
+      "0E01 3000 3000 0002 0500",  // Howitzer, an army code in no table
+      "7777 1000 1000 0000 0100",  // a unit code in no table, Blue
   };
   struct Case {
     int row;
     int line;
-    int kind;
-    int army;
+    int kind;  // -1: no row selected
+    int army;  // -1: no row selected, unless keepArmy
+    bool keepArmy;
     std::string_view target;
     std::string_view xy;
     int image;
   };
   constexpr Case cases[] = {
-      {0, 0, 4, 0, "0", "1, 1", 5},
-      {1, 1, 3, 2, "26", "10, 20", 38},  // Gun, not GunMissile
-      {2, 2, 9, 0, "3", "10, 16", 10},
-      {3, 3, 16, -1, "0", "2, 2", 0},  // Neutral: no army row, kind - 16
-      {4, 4, 6, 3, "1", "5, 26", 58},  // no unit kind: the row's own line
+      {0, 0, 4, 0, false, "0", "1, 1", 5},
+      {1, 1, 3, 2, false, "26", "10, 20", 38},  // Gun, not GunMissile
+      {2, 2, 9, 0, false, "3", "10, 16", 10},
+      {3, 3, 16, -1, true, "0", "2, 2", 0},   // Neutral: the army list keeps its row; kind - 16
+      {4, 4, 6, 3, false, "1", "5, 26", 58},  // no unit kind: the row's own line
+      {5, 5, -1, 2, false, "0", "0, 0", kNoPicture},
+      {6, 6, 6, -1, false, "2", "3, 3", kNoPicture},
+      {7, 7, -1, 0, false, "0", "1, 1", kNoPicture},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
     const OutputLists lists{rows, lines, c.row, -1};
     const auto load = LoadOutputRow(lists);
-    ASSERT_TRUE(load) << c.row;
-    EXPECT_EQ(load->line, c.line) << c.row;
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->line, c.line);
     EXPECT_EQ(load->unitData, lines[static_cast<std::size_t>(c.line)]);
-    EXPECT_EQ(load->unitKindRow, c.kind) << c.row;
-    EXPECT_EQ(load->armyRow, c.army) << c.row;
-    EXPECT_EQ(load->target, c.target) << c.row;
-    EXPECT_EQ(load->xy, c.xy) << c.row;
-    EXPECT_EQ(load->previewImage, c.image) << c.row;
+    EXPECT_EQ(load->unitKindRow, c.kind);
+    EXPECT_EQ(load->armyRow, c.army);
+    EXPECT_EQ(load->keepArmySelection, c.keepArmy);
+    EXPECT_EQ(load->target, c.target);
+    EXPECT_EQ(load->xy, c.xy);
+    EXPECT_EQ(load->previewImage, c.image);
     EXPECT_EQ(load->previewText, rows[static_cast<std::size_t>(c.row)].text);
   }
 }
