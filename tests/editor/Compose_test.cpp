@@ -260,6 +260,29 @@ TEST_F(LoadBack, AnArmyCodeInNoTableLeavesNoColourChosen) {
   EXPECT_EQ(Rows()[0], (ListRow{"Howitzer", "3, 3", kNoPicture}));
 }
 
+// Each click on an Output row, left or right, replaces the preview's one row.
+TEST_F(LoadBack, ClicksReplaceThePreviewsOneRow) {
+  struct Case {
+    int row;
+    bool right;
+    const char* text;
+  };
+  const Case cases[] = {{0, false, "GunMissile"},
+                        {1, false, "Gun"},
+                        {1, false, "Gun"},
+                        {2, true, "Crane"},
+                        {0, true, "GunMissile"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    if (c.right)
+      RightClick(dlg->m_listOutput, c.row, 0);
+    else
+      ClickRow(dlg->m_listOutput, c.row);
+    EXPECT_EQ(dlg->m_listView->RowCount(), 1);
+    EXPECT_EQ(PreviewText(), c.text);
+  }
+}
+
 TEST_F(LoadBack, ARowWithoutUnitKindLoadsItsOwnLine) {
   // A tower row as the hand-over adds it: its text names a corner and a gun kind.
   dlg->m_listOutput->InsertRow(3, "LT-Howitzer", 7);

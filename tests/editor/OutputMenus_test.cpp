@@ -215,6 +215,35 @@ TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
   EXPECT_EQ(Rows()[2], (ListRow{"Jeep", "2, 2", 8}));
 }
 
+// Three equal units: after a move no Output row is selected, and the moved line is searched for
+// from the line below its new place, wrapping to the top, so the equal line met first is the one
+// selected.
+TEST_F(OutputMenus, MovingAmongEqualUnitsSelectsTheEqualLineMetFirst) {
+  struct Case {
+    const char* what;
+    int row;
+    int command;
+    int selectedLine;
+  };
+  const Case cases[] = {
+      {"down from 0: new place 1, search from 2", 0, kCmdMoveDown, 2},
+      {"down from 1: new place 2, search wraps to 0", 1, kCmdMoveDown, 0},
+      {"up from 2: new place 1, search from 2", 2, kCmdMoveUp, 2},
+      {"up from 1: new place 0, search from 1", 1, kCmdMoveUp, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
+    for (int n = 0; n < 3; ++n) Compose(7, 1, "2", "5, 6");  // Green Jeep
+    ASSERT_EQ(Lines(), std::vector<std::string>(3, "0B01 5000 6000 0002 0200"));
+    RightClick(dlg->m_listOutput, c.row, c.command);
+    ASSERT_EQ(Lines(), std::vector<std::string>(3, "0B01 5000 6000 0002 0200"));
+    EXPECT_EQ(Rows(), std::vector<ListRow>(3, ListRow{"Jeep", "5, 6", 25}));
+    EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+    EXPECT_EQ(dlg->m_listUnits->GetCurSel(), c.selectedLine);
+  }
+}
+
 // "=Select=>" twice with nothing chosen, then "Move unit DOWN": both rows are rebuilt from lines
 // that hold no unit code, so neither shows a picture (not the Green Jeep that the arithmetic on
 // the unknown code gave).
@@ -229,6 +258,31 @@ TEST_F(OutputMenus, MovedRowsWhoseLinesHoldNoUnitCodeShowNoPicture) {
     SCOPED_TRACE(r);
     EXPECT_EQ(Rows()[static_cast<std::size_t>(r)], (ListRow{"", "000, 000", kNoPicture}));
     EXPECT_FALSE(dlg->m_listOutput->RowShowsPicture(r));
+  }
+}
+
+// An edit rewrites the Output list; the keyboard then starts from its top row, not from where a
+// click or the edit left it.
+TEST_F(OutputMenus, AfterAnEditTheKeyboardStartsFromTheTopRow) {
+  struct Case {
+    const char* what;
+    int row;
+    int command;
+  };
+  const Case cases[] = {
+      {"move unit 2 up", 2, kCmdMoveUp},
+      {"move unit 2 down", 2, kCmdMoveDown},
+      {"delete unit 2", 2, kCmdDeleteUnit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
+    ASSERT_NO_FATAL_FAILURE(ComposeFour());
+    ClickRow(dlg->m_listOutput, 3);
+    RightClick(dlg->m_listOutput, c.row, c.command);
+    ASSERT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+    QTest::keyClick(dlg->m_listOutput->View(), Qt::Key_Down);
+    EXPECT_EQ(dlg->m_listOutput->SelectedRow(), 0);
   }
 }
 
