@@ -45,6 +45,21 @@ std::string CHconvert::ArmyName(std::string_view code) const {
   return {};
 }
 
+int UnitPicture(std::string_view unitCode, std::string_view armyCode) {
+  const CHconvert hc;
+  const int unit = hc.UnitIndex(unitCode);
+  const int army = hc.ArmyIndex(armyCode);
+  if (unit == kNoMatch || army == kNoMatch) return kNoPicture;
+  return UnitImageIndex(unit, army);
+}
+
+int ListedUnitPicture(int kindRow, int armyRow, std::string_view unitCode,
+                      std::string_view armyCode) {
+  // No picture exactly where the codes themselves have none for want of a table row.
+  if (UnitPicture(unitCode, armyCode) == kNoPicture) return kNoPicture;
+  return UnitImageIndex(kindRow, armyRow);
+}
+
 std::string UnitNameAt(int position) {
   if (position < 0 || position >= static_cast<int>(UnitCodeTable.size())) return {};
   return std::string(UnitCodeTable[static_cast<std::size_t>(position)].name);

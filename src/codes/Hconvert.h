@@ -91,4 +91,20 @@ constexpr int UnitImageIndex(int unitPosition, int armyPosition) {
 }
 constexpr bool HasPicture(int imageIndex) { return imageIndex >= 0 && imageIndex < kPictureCount; }
 
+// The index of a row that shows no picture.
+inline constexpr int kNoPicture = -1;
+
+// The picture of a unit given by the codes of its line: UnitImageIndex of their positions (for a
+// Neutral unit beyond the pictures), or kNoPicture when either code is not in its table. The
+// arithmetic on a position that matched nothing would land on another unit's picture: an unknown
+// unit code with the Red army gives 25, a Green Jeep.
+int UnitPicture(std::string_view unitCode, std::string_view armyCode);
+
+// The picture of a unit as the unit-kind and army lists show it, rows kindRow and armyRow (-1,
+// for a list without a selection or a colour the list does not offer, enters the index as it
+// is), whose line holds unitCode and armyCode: kNoPicture when either code is not in its table,
+// whatever the lists show.
+int ListedUnitPicture(int kindRow, int armyRow, std::string_view unitCode,
+                      std::string_view armyCode);
+
 }  // namespace vrax

@@ -13,10 +13,12 @@ namespace vrax {
 namespace {
 
 // The Output row of the unit being composed: the unit-kind row's text and the picture of the two
-// lists' rows, -1 standing for a list without selection.
+// lists' rows, -1 standing for a list without selection; none while the current line holds a
+// code that is not in its table.
 ListRow ComposedRowOf(const CpuprlDLG& dlg) {
   const int k = dlg.m_listUnitKind->GetCurSel();
-  return ComposedRow(dlg.m_listUnitKind->GetText(k), k, dlg.m_listArmy->GetCurSel(), dlg.m_strXY);
+  return ComposedRow(dlg.m_listUnitKind->GetText(k), k, dlg.m_listArmy->GetCurSel(), dlg.m_strXY,
+                     dlg.m_strUnitData);
 }
 
 }  // namespace
@@ -84,9 +86,9 @@ void CpuprlDLG::UpdateView() {
   if (k < 0) return;
   const int a = m_listArmy->GetCurSel();
   if (a < 0) return;
+  // The preview shows the row that "=Select=>" would add.
   m_listView->DeleteRow(0);
-  m_listView->InsertRow(0, m_listUnitKind->GetText(k), UnitImageIndex(k, a));
-  m_listView->SetSubText(0, m_strXY);
+  m_listView->InsertRow(0, ComposedRowOf(*this));
 }
 
 void CpuprlDLG::OnSelect() {
@@ -111,11 +113,12 @@ void CpuprlDLG::AddToOutput() {
 void CpuprlDLG::OnClickOutput() {
   const auto load = LoadOutputRow(ReadOutputLists(*m_listOutput, *m_listUnits));
   if (!load) return;
-  // The program's own selections: the lists' selection handlers must not run for them.
+  // The program's own selections, cleared ones included: the lists' selection handlers must not
+  // run for them.
   m_listUnits->SetCurSel(load->line);
   m_strUnitData = load->unitData;
-  if (load->unitKindRow >= 0) m_listUnitKind->SetCurSel(load->unitKindRow);
-  if (load->armyRow >= 0) m_listArmy->SetCurSel(load->armyRow);
+  m_listUnitKind->SetCurSel(load->unitKindRow);
+  if (!load->keepArmySelection) m_listArmy->SetCurSel(load->armyRow);
   m_listView->DeleteRow(0);
   m_listView->InsertRow(0, load->previewText, load->previewImage);
   m_strTarget = load->target;

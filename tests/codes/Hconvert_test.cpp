@@ -179,5 +179,64 @@ TEST(CodeTables, UnknownArmyGivesNoPicture) {
   EXPECT_FALSE(HasPicture(UnitImageIndex(-1, -1)));  // neither list has a selection
 }
 
+// A unit's picture from the codes of its line: a code that is not in its table gives no
+// picture, where the arithmetic on its position would have shown another unit's.
+TEST(CodeTables, PictureOfAUnitsCodes) {
+  struct Case {
+    std::string_view unit;
+    std::string_view army;
+    int picture;
+  };
+  constexpr Case kCases[] = {
+      {"FF01", "0100", 1},           // Blue APC
+      {"0501", "0000", 40},          // Red Heavy Tank
+      {"0B01", "0200", 25},          // Green Jeep
+      {"1001", "0300", 68},          // Yellow Crane, the last picture
+      {"0001", "0400", 72},          // Neutral Gun: beyond the pictures
+      {"1001", "0400", 85},          // Neutral Crane
+      {"0000", "0000", kNoPicture},  // the default line (the arithmetic gave 25, a Green Jeep)
+      {"0000", "0300", kNoPicture},  // (42, a Red Jeep)
+      {"0000", "0100", kNoPicture},  // (-8)
+      {"7777", "0200", kNoPicture},  // (8, a Blue Jeep)
+      {"0a01", "0100", kNoPicture},  // a code in lower case is no code
+      {"", "0200", kNoPicture},     {"0001", "0500", kNoPicture}, {"0001", "9999", kNoPicture},
+      {"0001", "", kNoPicture},     {"0000", "0500", kNoPicture},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.unit) + " " + std::string(c.army));
+    EXPECT_EQ(UnitPicture(c.unit, c.army), c.picture);
+  }
+  EXPECT_FALSE(HasPicture(kNoPicture));
+}
+
+// The picture of what the two lists show, for a unit whose line holds the given codes.
+TEST(CodeTables, PictureOfTheListedUnit) {
+  struct Case {
+    int kindRow;
+    int armyRow;
+    std::string_view unit;
+    std::string_view army;
+    int picture;
+  };
+  constexpr Case kCases[] = {
+      {3, 2, "0001", "0000", 38},            // Red Gun
+      {16, 3, "1001", "0300", 68},           // Yellow Crane
+      {3, -1, "0001", "0400", -13},          // Neutral Gun, the army list keeping its selection
+      {16, -1, "1001", "0400", 0},           // Neutral Crane: the placeholder picture
+      {16, -1, "1001", "0000", 0},           // a Crane before a colour is chosen
+      {3, 0, "0001", "0400", 4},             // Neutral Gun while the army list shows Blue
+      {-1, -1, "0000", "0000", kNoPicture},  // nothing chosen
+      {-1, 2, "0000", "0000", kNoPicture},   // only a colour chosen (the arithmetic gave 34)
+      {-1, 0, "0000", "0100", kNoPicture},   // (0, the placeholder picture)
+      {3, -1, "0001", "0500", kNoPicture},   // an army code that is in no table
+      {16, -1, "1001", "0500", kNoPicture},  // (0, the placeholder picture)
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.kindRow) + " " + std::to_string(c.armyRow) + " " +
+                 std::string(c.unit) + " " + std::string(c.army));
+    EXPECT_EQ(ListedUnitPicture(c.kindRow, c.armyRow, c.unit, c.army), c.picture);
+  }
+}
+
 }  // namespace
 }  // namespace vrax

@@ -237,6 +237,52 @@ TEST_F(LoadBack, ANeutralUnitLeavesTheArmySelection) {
   EXPECT_EQ(PreviewImage(), UnitImageIndex(16, 1));
 }
 
+// An army code that is in no table, loaded back, leaves no colour chosen; the unit kind is the
+// line's, and neither the preview nor the next row shows a picture.
+TEST_F(LoadBack, AnArmyCodeInNoTableLeavesNoColourChosen) {
+  dlg->m_listOutput->InsertRow(3, "Howitzer", kNoPicture);
+  dlg->m_listOutput->SetSubText(3, "3, 3");
+  dlg->m_listUnits->AddString("0E01 3000 3000 0002 0500");
+  ClickLine(dlg->m_listArmy, 1);  // Green, the author's choice
+  QSignalSpy armyChanges(dlg->m_listArmy, &platform::ListBox::SelChangedByUser);
+  ClickRow(dlg->m_listOutput, 3);
+  EXPECT_EQ(dlg->m_strUnitData, "0E01 3000 3000 0002 0500");
+  EXPECT_EQ(dlg->m_listUnitKind->GetCurSel(), 6);
+  EXPECT_EQ(dlg->m_listArmy->GetCurSel(), -1);
+  EXPECT_EQ(armyChanges.count(), 0);
+  EXPECT_EQ(PreviewText(), "Howitzer");
+  EXPECT_EQ(PreviewImage(), kNoPicture);
+
+  ClickButton(MainId::Select);
+  ASSERT_EQ(Lines().size(), 5u);
+  EXPECT_EQ(Lines()[0], "0E01 3000 3000 0002 0500");
+  ASSERT_EQ(Rows().size(), 5u);
+  EXPECT_EQ(Rows()[0], (ListRow{"Howitzer", "3, 3", kNoPicture}));
+}
+
+// Each click on an Output row, left or right, replaces the preview's one row.
+TEST_F(LoadBack, ClicksReplaceThePreviewsOneRow) {
+  struct Case {
+    int row;
+    bool right;
+    const char* text;
+  };
+  const Case cases[] = {{0, false, "GunMissile"},
+                        {1, false, "Gun"},
+                        {1, false, "Gun"},
+                        {2, true, "Crane"},
+                        {0, true, "GunMissile"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    if (c.right)
+      RightClick(dlg->m_listOutput, c.row, 0);
+    else
+      ClickRow(dlg->m_listOutput, c.row);
+    EXPECT_EQ(dlg->m_listView->RowCount(), 1);
+    EXPECT_EQ(PreviewText(), c.text);
+  }
+}
+
 TEST_F(LoadBack, ARowWithoutUnitKindLoadsItsOwnLine) {
   // A tower row as the hand-over adds it: its text names a corner and a gun kind.
   dlg->m_listOutput->InsertRow(3, "LT-Howitzer", 7);
@@ -250,6 +296,32 @@ TEST_F(LoadBack, ARowWithoutUnitKindLoadsItsOwnLine) {
   EXPECT_EQ(dlg->m_editTarget->Text(), "1");
   EXPECT_EQ(PreviewText(), "LT-Howitzer");
   EXPECT_EQ(PreviewImage(), 7);
+}
+
+// A unit code that is not in the table, loaded back, leaves no unit kind chosen: the lists, the
+// preview and the current line then describe the same unit, and the next "=Select=>" adds a
+// row whose name and picture match its line.
+TEST_F(Compose, LoadingBackALineWithoutAUnitCodeLeavesNoUnitKindChosen) {
+  ClickButton(MainId::Select);        // the default line, which holds no unit code
+  ClickLine(dlg->m_listUnitKind, 3);  // Gun
+  ASSERT_EQ(dlg->m_strUnitData, "0001 0000 0000 0000 0000");
+  QSignalSpy kindChanges(dlg->m_listUnitKind, &platform::ListBox::SelChangedByUser);
+  QSignalSpy armyChanges(dlg->m_listArmy, &platform::ListBox::SelChangedByUser);
+  ClickRow(dlg->m_listOutput, 0);
+  EXPECT_EQ(dlg->m_strUnitData, "0000 0000 0000 0000 0000");
+  EXPECT_EQ(dlg->m_listUnitKind->GetCurSel(), -1);
+  EXPECT_EQ(dlg->m_listArmy->GetCurSel(), 2);  // the army code 0000 is Red's
+  EXPECT_EQ(PreviewText(), "");
+  EXPECT_EQ(PreviewImage(), kNoPicture);
+  EXPECT_FALSE(dlg->m_listView->RowShowsPicture(0));
+  EXPECT_EQ(kindChanges.count(), 0);
+  EXPECT_EQ(armyChanges.count(), 0);
+
+  ClickButton(MainId::Select);
+  EXPECT_EQ(Lines(), std::vector<std::string>(2, "0000 0000 0000 0000 0000"));
+  ASSERT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(Rows()[0], (ListRow{"", "0, 0", kNoPicture}));
+  EXPECT_FALSE(dlg->m_listOutput->RowShowsPicture(0));
 }
 
 // Among lines of the same unit kind the clicked row's own line is the one loaded: the search

@@ -31,6 +31,7 @@ class OutputMenus : public MainDialogTest {
     Compose(7, 1, "3", "2, 2");   // Jeep, Green
     Compose(16, 0, "4", "1, 1");  // Crane, Blue
     ASSERT_EQ(Lines().size(), 4u);
+    ASSERT_EQ(Rows().size(), 4u);
   }
 };
 
@@ -88,13 +89,14 @@ TEST_F(OutputMenus, MoveAllAppendsBehindWhatIsThereAndAgain) {
   ShowLoadedUnits(kThreeLoaded);
   RightClick(dlg->m_listLoaded, 1, kCmdMoveAll);
   ASSERT_EQ(Lines().size(), 5u);
+  ASSERT_EQ(Rows().size(), 5u);
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(Lines()[2 + k], LineOf(kThreeLoaded[k]));
     EXPECT_EQ(Rows()[2 + k].text, dlg->m_listLoaded->RowText(static_cast<int>(k)));
     EXPECT_EQ(Rows()[2 + k].xy, dlg->m_listLoaded->RowSubText(static_cast<int>(k)));
   }
   RightClick(dlg->m_listLoaded, -1, kCmdMoveAll);
-  EXPECT_EQ(Lines().size(), 8u);
+  ASSERT_EQ(Lines().size(), 8u);
   EXPECT_EQ(Lines()[7], LineOf(kThreeLoaded[2]));
   EXPECT_EQ(Rows().size(), 8u);
   EXPECT_TRUE(boxes.boxes.empty());
@@ -104,7 +106,7 @@ TEST_F(OutputMenus, MoveAllStopsAtTwentySixLinesWithTheLimitBox) {
   for (int n = 0; n < 24; ++n) ClickButton(MainId::Select);
   ShowLoadedUnits(kThreeLoaded);
   RightClick(dlg->m_listLoaded, 0, kCmdMoveAll);
-  EXPECT_EQ(Lines().size(), 26u);
+  ASSERT_EQ(Lines().size(), 26u);
   EXPECT_EQ(Rows().size(), 26u);
   EXPECT_EQ(Lines()[25], LineOf(kThreeLoaded[1]));
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -138,7 +140,7 @@ TEST_F(OutputMenus, GrayingOnRealRows) {
 }
 
 TEST_F(OutputMenus, ARightClickLoadsTheRowEvenWithoutAPick) {
-  ComposeFour();
+  ASSERT_NO_FATAL_FAILURE(ComposeFour());
   ClickLine(dlg->m_listUnitKind, 0);
   const MenuSeen seen = RightClick(dlg->m_listOutput, 2, 0);
   // Loaded before the menu shows, not after it has closed.
@@ -154,7 +156,7 @@ TEST_F(OutputMenus, ARightClickLoadsTheRowEvenWithoutAPick) {
 }
 
 TEST_F(OutputMenus, ARightClickBelowTheRowsOffersOnlyDeleteAllAndLoadsNothing) {
-  ComposeFour();
+  ASSERT_NO_FATAL_FAILURE(ComposeFour());
   const std::string line = dlg->m_strUnitData;
   ClickRow(dlg->m_listOutput, 1);
   ClickLine(dlg->m_listArmy, 3);
@@ -167,7 +169,7 @@ TEST_F(OutputMenus, ARightClickBelowTheRowsOffersOnlyDeleteAllAndLoadsNothing) {
 }
 
 TEST_F(OutputMenus, DeleteAllEmptiesBothListsForGood) {
-  ComposeFour();
+  ASSERT_NO_FATAL_FAILURE(ComposeFour());
   RightClick(dlg->m_listOutput, 1, kCmdDeleteAll);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Lines().empty());
@@ -176,7 +178,7 @@ TEST_F(OutputMenus, DeleteAllEmptiesBothListsForGood) {
 }
 
 TEST_F(OutputMenus, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
-  ComposeFour();
+  ASSERT_NO_FATAL_FAILURE(ComposeFour());
   const auto rows = Rows();
   const auto lines = Lines();
   RightClick(dlg->m_listOutput, 2, kCmdDeleteUnit);
@@ -185,7 +187,7 @@ TEST_F(OutputMenus, DeleteUnitRemovesRowAndLineAtTheSameIndex) {
 }
 
 TEST_F(OutputMenus, MoveUpExchangesRowsAndLinesAndSelectsTheMovedLine) {
-  ComposeFour();
+  ASSERT_NO_FATAL_FAILURE(ComposeFour());
   const auto rows = Rows();
   const auto lines = Lines();
   RightClick(dlg->m_listOutput, 2, kCmdMoveUp);
@@ -201,13 +203,87 @@ TEST_F(OutputMenus, MoveDownSelectsAnEqualLineBelow) {
   Compose(7, 0, "0", "2, 2");  // line 1, equal to line 3
   Compose(3, 0, "0", "5, 5");
   const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
   ASSERT_EQ(lines[1], lines[3]);
   RightClick(dlg->m_listOutput, 1, kCmdMoveDown);
+  ASSERT_EQ(Lines().size(), 4u);
+  ASSERT_EQ(Rows().size(), 4u);
   EXPECT_EQ(Lines()[2], lines[1]);
   EXPECT_EQ(Lines()[1], lines[2]);
   EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 3);
   EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
   EXPECT_EQ(Rows()[2], (ListRow{"Jeep", "2, 2", 8}));
+}
+
+// Three equal units: after a move no Output row is selected, and the moved line is searched for
+// from the line below its new place, wrapping to the top, so the equal line met first is the one
+// selected.
+TEST_F(OutputMenus, MovingAmongEqualUnitsSelectsTheEqualLineMetFirst) {
+  struct Case {
+    const char* what;
+    int row;
+    int command;
+    int selectedLine;
+  };
+  const Case cases[] = {
+      {"down from 0: new place 1, search from 2", 0, kCmdMoveDown, 2},
+      {"down from 1: new place 2, search wraps to 0", 1, kCmdMoveDown, 0},
+      {"up from 2: new place 1, search from 2", 2, kCmdMoveUp, 2},
+      {"up from 1: new place 0, search from 1", 1, kCmdMoveUp, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
+    for (int n = 0; n < 3; ++n) Compose(7, 1, "2", "5, 6");  // Green Jeep
+    ASSERT_EQ(Lines(), std::vector<std::string>(3, "0B01 5000 6000 0002 0200"));
+    RightClick(dlg->m_listOutput, c.row, c.command);
+    ASSERT_EQ(Lines(), std::vector<std::string>(3, "0B01 5000 6000 0002 0200"));
+    EXPECT_EQ(Rows(), std::vector<ListRow>(3, ListRow{"Jeep", "5, 6", 25}));
+    EXPECT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+    EXPECT_EQ(dlg->m_listUnits->GetCurSel(), c.selectedLine);
+  }
+}
+
+// "=Select=>" twice with nothing chosen, then "Move unit DOWN": both rows are rebuilt from lines
+// that hold no unit code, so neither shows a picture (not the Green Jeep that the arithmetic on
+// the unknown code gave).
+TEST_F(OutputMenus, MovedRowsWhoseLinesHoldNoUnitCodeShowNoPicture) {
+  ClickButton(MainId::Select);
+  ClickButton(MainId::Select);
+  ASSERT_EQ(Rows().size(), 2u);
+  RightClick(dlg->m_listOutput, 0, kCmdMoveDown);
+  EXPECT_EQ(Lines(), std::vector<std::string>(2, "0000 0000 0000 0000 0000"));
+  ASSERT_EQ(Rows().size(), 2u);
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(Rows()[static_cast<std::size_t>(r)], (ListRow{"", "000, 000", kNoPicture}));
+    EXPECT_FALSE(dlg->m_listOutput->RowShowsPicture(r));
+  }
+}
+
+// An edit rewrites the Output list; the keyboard then starts from its top row, not from where a
+// click or the edit left it.
+TEST_F(OutputMenus, AfterAnEditTheKeyboardStartsFromTheTopRow) {
+  struct Case {
+    const char* what;
+    int row;
+    int command;
+  };
+  const Case cases[] = {
+      {"move unit 2 up", 2, kCmdMoveUp},
+      {"move unit 2 down", 2, kCmdMoveDown},
+      {"delete unit 2", 2, kCmdDeleteUnit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
+    ASSERT_NO_FATAL_FAILURE(ComposeFour());
+    ClickRow(dlg->m_listOutput, 3);
+    RightClick(dlg->m_listOutput, c.row, c.command);
+    ASSERT_EQ(dlg->m_listOutput->SelectedRow(), -1);
+    QTest::keyClick(dlg->m_listOutput->View(), Qt::Key_Down);
+    EXPECT_EQ(dlg->m_listOutput->SelectedRow(), 0);
+  }
 }
 
 // An edit of one or two units leaves the other rows and lines as they are, the same rows and
@@ -230,7 +306,7 @@ TEST_F(OutputMenus, AnEditLeavesTheRowsAndLinesItDoesNotTouch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RightClick(dlg->m_listOutput, -1, kCmdDeleteAll);
-    ComposeFour();
+    ASSERT_NO_FATAL_FAILURE(ComposeFour());
     const QAbstractItemModel* model = dlg->m_listOutput->View()->model();
     std::vector<QPersistentModelIndex> rows;
     std::vector<QPersistentModelIndex> lines;
@@ -279,7 +355,8 @@ TEST_F(MenuBar, DeleteAllOutputKeepsTheLinesAndMoveUnitPairsByIndex) {
   Compose(7, 0, "0", "2, 2");
   Compose(9, 0, "0", "3, 3");
   const auto lines = Lines();
-  DeleteAllOutputFromTheMenuBar();
+  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_NO_FATAL_FAILURE(DeleteAllOutputFromTheMenuBar());
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(Lines(), lines);
 

@@ -12,7 +12,7 @@ ListRow LoadedUnitRow(const LoadedUnit& unit) {
   return {UnitNameAt(kind),
           std::to_string(HexWordToCoord(unit.m_strXWord)) + ", " +
               std::to_string(HexWordToCoord(unit.m_strYWord)),
-          UnitImageIndex(kind, hc.ArmyIndex(unit.m_strArmy))};
+          UnitPicture(unit.m_strCode, unit.m_strArmy)};
 }
 
 }  // namespace vrax

@@ -126,8 +126,10 @@ int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_
   return -1;
 }
 
-ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy) {
-  return {std::string(kindText), std::string(xy), UnitImageIndex(kindRow, armyRow)};
+ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy,
+                    std::string_view line) {
+  return {std::string(kindText), std::string(xy),
+          ListedUnitPicture(kindRow, armyRow, LineGroup(line, 0), LineGroup(line, 4))};
 }
 
 bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row) {
@@ -232,10 +234,13 @@ OutputRow SnapshotRow(const OutputLists& lists, int r) {
   }
   const std::string_view line =
       HasIndex(lists.lines, r) ? std::string_view(At(lists.lines, r)) : "";
+  const std::string_view unitCode = line.substr(0, 4);
+  const std::string_view armyCode = line.substr(line.size() < 4 ? 0 : line.size() - 4);
   const CHconvert hc;
-  snapshot.m_nArmy = hc.ArmyIndex(line.substr(line.size() < 4 ? 0 : line.size() - 4));
-  snapshot.m_nUnit = hc.UnitIndex(line.substr(0, 4)) + 1;
-  snapshot.m_nImage = snapshot.m_nUnit + 17 * snapshot.m_nArmy;
+  snapshot.m_nArmy = hc.ArmyIndex(armyCode);
+  snapshot.m_nUnit = hc.UnitIndex(unitCode) + 1;
+  // For codes in the tables this is m_nUnit + 17 × m_nArmy.
+  snapshot.m_nImage = UnitPicture(unitCode, armyCode);
   return snapshot;
 }
 
@@ -253,22 +258,23 @@ std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists) {
 
   OutputRowLoad load;
   load.line = code.empty() ? -1 : FindLineByPrefix(lists.lines, i, code);
-  if (load.line >= 0) {
-    load.unitKindRow = hc.UnitIndex(code);
-  } else {
+  if (load.line < 0) {
     if (!HasIndex(lists.lines, i)) return std::nullopt;
     load.line = i;
-    load.unitKindRow = std::max(-1, hc.UnitIndex(LineGroup(At(lists.lines, i), 0)));
   }
   load.unitData = At(lists.lines, load.line);
 
-  // Only the four colours of the army list can be selected; Neutral and unknown codes leave
-  // the list as it is and count as no row.
-  const int army = hc.ArmyIndex(LineGroup(load.unitData, 4));
-  load.armyRow = (army >= 0 && army < 4) ? army : -1;
+  const std::string_view unitCode = LineGroup(load.unitData, 0);
+  const std::string_view armyCode = LineGroup(load.unitData, 4);
+  const int unit = hc.UnitIndex(unitCode);
+  const int army = hc.ArmyIndex(armyCode);
+  load.unitKindRow = unit == kNoMatch ? -1 : unit;
+  // The army list offers every colour but Neutral; a Neutral unit leaves its selection as it is.
+  load.keepArmySelection = army == ArmyPositionByName("Neutral");
+  load.armyRow = (army == kNoMatch || load.keepArmySelection) ? -1 : army;
 
   load.previewText = name;
-  load.previewImage = UnitImageIndex(load.unitKindRow, load.armyRow);
+  load.previewImage = ListedUnitPicture(load.unitKindRow, load.armyRow, unitCode, armyCode);
   load.target = LineToTargetText(load.unitData);
   load.xy = LineToCoordText(load.unitData);
   return load;

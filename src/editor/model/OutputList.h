@@ -66,8 +66,10 @@ bool StartsWithPlaceholder(const std::vector<ListRow>& rows);
 int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_view prefix);
 
 // The row of a composition: the unit-kind row's text and the picture of the two lists' rows (-1
-// for a list without selection enters the index unchanged).
-ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy);
+// for a list without selection enters the index unchanged), none when the composed line holds
+// a code that is not in its table.
+ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy,
+                    std::string_view line);
 
 // Puts line and row at the top of both lists, dropping the placeholder first. False, and
 // nothing changed, when the unit-line list is full.
@@ -101,18 +103,26 @@ CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRo
 // nothing.
 void PerformOutputMenu(OutputLists& lists, std::optional<int> command);
 
-// The snapshot of row r, its picture computed from line r.
+// The snapshot of row r, its picture computed from the codes of line r (none for a code that is
+// not in its table).
 OutputRow SnapshotRow(const OutputLists& lists, int r);
 
 // The menu bar's "DeleteAll Output": the Output rows go, the unit lines stay.
 void DeleteAllOutputRows(OutputLists& lists);
 
-// What a click on the selected Output row loads back into the editor.
+// What a click on the selected Output row loads back into the editor. The two lists, the preview
+// and the current line then describe the same unit, so that the next "=Select=>" adds a row whose
+// name and picture match its line.
 struct OutputRowLoad {
   int line = -1;         // the unit line loaded; it becomes selected
   std::string unitData;  // its text: the new current line
-  int unitKindRow = -1;  // the unit-kind row to select; -1 leaves the selection as it is
-  int armyRow = -1;      // the army row to select; -1 leaves the selection as it is
+  // The rows to select; -1 leaves the list without a selection: the line's code is not in the
+  // table, so no row describes it.
+  int unitKindRow = -1;
+  int armyRow = -1;
+  // A Neutral unit: the army list does not offer that colour, so its selection stays as the
+  // author left it, and armyRow (-1) enters the preview's picture.
+  bool keepArmySelection = false;
   std::string previewText;
   int previewImage = -1;
   std::string target;
@@ -121,8 +131,8 @@ struct OutputRowLoad {
 
 // Nothing without a selected row or on the placeholder. The line is the first one, from the
 // row's own index and then from the top, that begins with the code of the row's unit kind. A row
-// without such a line (a tower row names no unit kind) loads its own line and selects the
-// unit-kind row of that line's code; nothing when that line does not exist either.
+// without such a line (a tower row names no unit kind) loads its own line; nothing when that line
+// does not exist either. The lists' rows and the preview's picture follow the loaded line's codes.
 std::optional<OutputRowLoad> LoadOutputRow(const OutputLists& lists);
 
 }  // namespace vrax

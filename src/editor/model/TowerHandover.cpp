@@ -20,8 +20,8 @@ TowerHandover HandOverTowers(const TowerGroup& towers, std::size_t linesPresent)
       break;
     }
     const std::string code = hc.UnitCodeByName(tower.m_strKind);
-    const int picture = UnitImageIndex(hc.UnitIndex(code), hc.ArmyIndex(tower.m_strArmy));
-    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, tower.m_strCoords, picture});
+    result.rows.push_back({tower.m_strPlace + "-" + tower.m_strKind, tower.m_strCoords,
+                           UnitPicture(code, tower.m_strArmy)});
     result.lines.push_back(code + " " + CoordToHexWord(GetCoordX(tower.m_strCoords)) + " " +
                            CoordToHexWord(GetCoordY(tower.m_strCoords)) + " 0000 " +
                            tower.m_strArmy);

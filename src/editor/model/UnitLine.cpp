@@ -10,12 +10,13 @@
 namespace vrax {
 namespace {
 
-// Replaces characters [at, at + count) of a line, as far as the line has them.
-std::string ReplaceChars(std::string_view line, std::size_t at, std::size_t count,
-                         std::string_view with) {
+// Writes `with` over the characters from `at` on, only over those the line has: Save and the
+// report read lines by fixed columns, so an edit never changes a line's length.
+std::string WriteOver(std::string_view line, std::size_t at, std::string_view with) {
   std::string result(line);
-  if (at > result.size()) return result;
-  result.replace(at, std::min(count, result.size() - at), with);
+  if (at >= result.size()) return result;
+  const std::size_t count = std::min(with.size(), result.size() - at);
+  result.replace(at, count, with.substr(0, count));
   return result;
 }
 
@@ -44,22 +45,20 @@ int HexWordToCoord(std::string_view group) {
   return hc.HexValue(CharAt(group, 0)) + 16 * hc.HexValue(CharAt(group, 3));
 }
 
-// A position outside the table has no code; writing its empty code would shorten the line and
-// shift every column that Save and the report read, so such a line is left as it is.
+// A position outside the table has no code: its empty code writes nothing, and the line keeps
+// the code it had.
 std::string SetLineUnitCode(std::string_view line, int unitPosition) {
-  const std::string code = CHconvert().UnitCode(unitPosition);
-  return code.empty() ? std::string(line) : ReplaceChars(line, 0, 4, code);
+  return WriteOver(line, 0, CHconvert().UnitCode(unitPosition));
 }
 
 std::string SetLineArmyCode(std::string_view line, int armyPosition) {
-  const std::string code = CHconvert().ArmyCode(armyPosition);
-  return code.empty() ? std::string(line) : ReplaceChars(line, 20, 4, code);
+  return WriteOver(line, 20, CHconvert().ArmyCode(armyPosition));
 }
 
 LineResult SetLineTarget(std::string_view line, std::string_view targetText) {
   const std::int64_t n = ReadInteger(targetText);
   if (n < 0 || n > 15) return {std::string(line), FixedMessage::MsgBadTarget};
-  return {ReplaceChars(line, 18, 1, CHconvert().HexDigit(static_cast<int>(n))), std::nullopt};
+  return {WriteOver(line, 18, CHconvert().HexDigit(static_cast<int>(n))), std::nullopt};
 }
 
 LineResult SetLinePosition(std::string_view line, std::string_view positionText) {

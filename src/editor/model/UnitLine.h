@@ -26,7 +26,8 @@ std::string CoordToHexWord(std::string_view decimalText);
 // Back from a group: first digit + 16 × fourth digit; the middle two are not read.
 int HexWordToCoord(std::string_view group);
 
-// A position outside its table leaves the line as it is.
+// The edits write only over characters the line has, so no edit changes a line's length. A
+// position outside its table leaves the line as it is.
 std::string SetLineUnitCode(std::string_view line, int unitPosition);
 std::string SetLineArmyCode(std::string_view line, int armyPosition);
 LineResult SetLineTarget(std::string_view line, std::string_view targetText);

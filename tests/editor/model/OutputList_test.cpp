@@ -44,22 +44,44 @@ TEST(SelectByPrefix, FirstMatchFromStartThenFromTheTop) {
 
 TEST(Compose, AddsAtTheTopOfBothListsAndDropsThePlaceholder) {
   OutputLists lists{{kPlaceholder}, {}, -1, -1};
-  ASSERT_TRUE(
-      AddComposedUnit(lists, "0000 0000 0000 0000 0000", ComposedRow("", -1, -1, "000, 000")));
+  ASSERT_TRUE(AddComposedUnit(lists, "0000 0000 0000 0000 0000",
+                              ComposedRow("", -1, -1, "000, 000", "0000 0000 0000 0000 0000")));
   // Nothing chosen: empty text, no unit picture, the field's start text.
-  EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"", "000, 000", -17}}));
-  EXPECT_FALSE(HasPicture(lists.rows[0].image));
+  EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"", "000, 000", kNoPicture}}));
 
   lists.selectedRow = 0;
   lists.selectedLine = 0;
-  ASSERT_TRUE(
-      AddComposedUnit(lists, "0001 A000 4001 0005 0000", ComposedRow("Gun", 3, 2, "10, 20")));
+  ASSERT_TRUE(AddComposedUnit(lists, "0001 A000 4001 0005 0000",
+                              ComposedRow("Gun", 3, 2, "10, 20", "0001 A000 4001 0005 0000")));
   EXPECT_EQ(lists.rows[0], (ListRow{"Gun", "10, 20", 38}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{"0001 A000 4001 0005 0000", "0000 0000 0000 0000 0000"}));
   // The new entries are not selected; the old selection moved down with its entries.
   EXPECT_EQ(lists.selectedRow, 1);
   EXPECT_EQ(lists.selectedLine, 1);
+}
+
+// The composed row's picture is the lists' arithmetic for a line whose codes are in the tables,
+// and none for any other line, whatever the lists show.
+TEST(Compose, TheRowOfALineWithoutAUnitCodeShowsNoPicture) {
+  struct Case {
+    int kindRow;
+    int armyRow;
+    std::string_view line;
+    int picture;
+  };
+  constexpr Case kCases[] = {
+      {3, 2, "0001 0000 0000 0000 0000", 38},
+      {16, -1, "1001 0000 0000 0000 0000", 0},  // a Crane before a colour: the placeholder
+      {3, 0, "0001 0000 0000 0000 0400", 4},    // a Neutral Gun loaded back, Blue still shown
+      {-1, 2, "0000 0000 0000 0000 0000", kNoPicture},   // only Red chosen (the arithmetic: 34)
+      {-1, 3, "0000 0000 0000 0000 0300", kNoPicture},   // (51, a Yellow Crane)
+      {16, -1, "1001 0000 0000 0000 0500", kNoPicture},  // an army code loaded back from no table
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ComposedRow("x", c.kindRow, c.armyRow, "1, 1", c.line).image, c.picture);
+  }
 }
 
 TEST(Compose, TheTwentySeventhUnitIsRefused) {
@@ -290,12 +312,65 @@ TEST(OutputMenu, AnEqualLineBelowWinsTheReselection) {
   EXPECT_EQ(equal.selectedLine, 2);
 }
 
-TEST(OutputMenu, SnapshotOfAnUnknownCodeKeepsTheArithmetic) {
-  const OutputLists lists{{Row("?", 0)}, {"7777 1000 1000 0000 9999"}, 0, -1};
-  const OutputRow s = SnapshotRow(lists, 0);
-  EXPECT_EQ(s.m_nUnit, -9);
-  EXPECT_EQ(s.m_nArmy, -10);
-  EXPECT_EQ(s.m_nImage, -179);
+// The snapshot keeps the positions as the lookups give them (no match: -10), and its picture is
+// none for a code that is not in its table.
+TEST(OutputMenu, SnapshotOfAnUnknownCodeHasNoPicture) {
+  struct Case {
+    std::string line;
+    int unit;
+    int army;
+    int image;
+  };
+  const Case kCases[] = {
+      {"7777 1000 1000 0000 9999", -9, -10, kNoPicture},
+      {"0000 0000 0000 0000 0000", -9, 2, kNoPicture},  // the arithmetic gave 25, a Green Jeep
+      {"0B01 1000 1000 0000 0500", 8, -10, kNoPicture},
+      {"0B01 1000 1000 0000 0200", 8, 1, 25},
+      {"0B01 1000 1000 0000 0400", 8, 4, 76},  // Neutral: beyond the pictures
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    const OutputLists lists{{Row("?", 0)}, {c.line}, 0, -1};
+    const OutputRow s = SnapshotRow(lists, 0);
+    EXPECT_EQ(s.m_nUnit, c.unit);
+    EXPECT_EQ(s.m_nArmy, c.army);
+    EXPECT_EQ(s.m_nImage, c.image);
+  }
+}
+
+// Lines and the picture of a row rebuilt from them: their codes' picture when both codes are
+// in the tables, none otherwise.
+struct LinePicture {
+  std::string_view line;
+  int picture;
+};
+constexpr LinePicture kLinePictures[] = {
+    {"0001 1000 1000 0000 0100", 4},           // Blue Gun
+    {"0B01 1000 1000 0000 0200", 25},          // Green Jeep
+    {"1001 1000 1000 0000 0300", 68},          // Yellow Crane, the last picture
+    {"0001 1000 1000 0000 0400", 72},          // Neutral Gun: beyond the pictures
+    {"0000 0000 0000 0000 0000", kNoPicture},  // the default line (the arithmetic: 25)
+    {"0000 1000 1000 0000 0300", kNoPicture},  // (42, a Red Jeep)
+    {"7777 1000 1000 0000 0200", kNoPicture},  // (8, a Blue Jeep)
+    {"0a01 1000 1000 0000 0100", kNoPicture},  // lower case is no code
+    {"0001 1000 1000 0000 0500", kNoPicture}, {"0001 1000 1000 0000 9999", kNoPicture},
+};
+
+TEST(OutputMenu, AMovedRowTakesThePictureOfItsLinesCodes) {
+  const std::string other = "0E01 4000 4000 0000 0100";
+  for (const auto& c : kLinePictures) {
+    SCOPED_TRACE(c.line);
+    OutputLists down{{Row("a", 99), Row("b", 98)}, {std::string(c.line), other}, 0, -1};
+    PerformOutputMenu(down, kCmdMoveDown);
+    ASSERT_EQ(down.rows.size(), 2u);
+    EXPECT_EQ(down.rows[1], Row("a", c.picture));
+    EXPECT_EQ(down.rows[0], Row("b", 7));
+
+    OutputLists up{{Row("b", 98), Row("a", 99)}, {other, std::string(c.line)}, 1, -1};
+    PerformOutputMenu(up, kCmdMoveUp);
+    ASSERT_EQ(up.rows.size(), 2u);
+    EXPECT_EQ(up.rows[0], Row("a", c.picture));
+  }
 }
 
 TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
@@ -318,42 +393,52 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
 }
 
 TEST(LoadBack, TableOfClickedRows) {
-  const std::vector<ListRow> rows{Row("GunMissile", 5), Row("Gun", 38), Row("Light Tank", 10),
-                                  Row("Crane", 0), Row("LT-Howitzer", 7)};
+  const std::vector<ListRow> rows{
+      Row("GunMissile", 5),  Row("Gun", 38),      Row("Light Tank", 10), Row("Crane", 0),
+      Row("LT-Howitzer", 7), Row("", kNoPicture), Row("Howitzer", 58),   Row("LT-Gun", 4)};
   const std::vector<std::string> lines{
       "0801 1000 1000 0000 0100",  // GunMissile, Blue
       "0001 A000 4001 001A 0000",  // Gun, Red, target byte 1A
       "0701 A000 0001 0003 0100",  // Light Tank, Blue
       "1001 2000 2000 0000 0400",  // Crane, Neutral
       "0E01 5000 A001 0001 0300",  // a tower's Howitzer, Yellow
+      "0000 0000 0000 0000 0000",  // "=Select=>" with nothing chosen: no unit code, Red
+      "0E01 3000 3000 0002 0500",  // Howitzer, an army code in no table
+      "7777 1000 1000 0000 0100",  // a unit code in no table, Blue
   };
   struct Case {
     int row;
     int line;
-    int kind;
-    int army;
+    int kind;  // -1: no row selected
+    int army;  // -1: no row selected, unless keepArmy
+    bool keepArmy;
     std::string_view target;
     std::string_view xy;
     int image;
   };
   constexpr Case cases[] = {
-      {0, 0, 4, 0, "0", "1, 1", 5},
-      {1, 1, 3, 2, "26", "10, 20", 38},  // Gun, not GunMissile
-      {2, 2, 9, 0, "3", "10, 16", 10},
-      {3, 3, 16, -1, "0", "2, 2", 0},  // Neutral: no army row, kind - 16
-      {4, 4, 6, 3, "1", "5, 26", 58},  // no unit kind: the row's own line
+      {0, 0, 4, 0, false, "0", "1, 1", 5},
+      {1, 1, 3, 2, false, "26", "10, 20", 38},  // Gun, not GunMissile
+      {2, 2, 9, 0, false, "3", "10, 16", 10},
+      {3, 3, 16, -1, true, "0", "2, 2", 0},   // Neutral: the army list keeps its row; kind - 16
+      {4, 4, 6, 3, false, "1", "5, 26", 58},  // no unit kind: the row's own line
+      {5, 5, -1, 2, false, "0", "0, 0", kNoPicture},
+      {6, 6, 6, -1, false, "2", "3, 3", kNoPicture},
+      {7, 7, -1, 0, false, "0", "1, 1", kNoPicture},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
     const OutputLists lists{rows, lines, c.row, -1};
     const auto load = LoadOutputRow(lists);
-    ASSERT_TRUE(load) << c.row;
-    EXPECT_EQ(load->line, c.line) << c.row;
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->line, c.line);
     EXPECT_EQ(load->unitData, lines[static_cast<std::size_t>(c.line)]);
-    EXPECT_EQ(load->unitKindRow, c.kind) << c.row;
-    EXPECT_EQ(load->armyRow, c.army) << c.row;
-    EXPECT_EQ(load->target, c.target) << c.row;
-    EXPECT_EQ(load->xy, c.xy) << c.row;
-    EXPECT_EQ(load->previewImage, c.image) << c.row;
+    EXPECT_EQ(load->unitKindRow, c.kind);
+    EXPECT_EQ(load->armyRow, c.army);
+    EXPECT_EQ(load->keepArmySelection, c.keepArmy);
+    EXPECT_EQ(load->target, c.target);
+    EXPECT_EQ(load->xy, c.xy);
+    EXPECT_EQ(load->previewImage, c.image);
     EXPECT_EQ(load->previewText, rows[static_cast<std::size_t>(c.row)].text);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codes/Hconvert.h"
 #include "codes/MessageProg.h"
 
 namespace vrax {
@@ -51,6 +52,14 @@ TEST(TowerHandover, UsableTowersBecomeRowsAndLinesInRecordOrder) {
        {{Tower("LT", "", "10, 20", "0100"), Tower("LB", "Gun", "0, 0", "0100"),
          Tower("RT", "gun", "16, 20", "0100"), Tower("RB", "Gun", "0, 23", "0100")}},
        {{"RB-Gun", 4, "0, 23", "0001 0000 7001 0000 0100"}}},
+      {"an army code in no table shows no picture; a Neutral one lies beyond the pictures",
+       {{Tower("LT", "Howitzer", "10, 20", "0500"),
+         Tower("LB", "Gun", "10, 23", ""),
+         Tower("RT", "Gatling", "16, 20", "0400"),
+         {}}},
+       {{"LT-Howitzer", kNoPicture, "10, 20", "0E01 A000 4001 0000 0500"},
+        {"LB-Gun", kNoPicture, "10, 23", "0001 A000 7001 0000 "},
+        {"RT-Gatling", 70, "16, 20", "0A01 0001 4001 0000 0400"}}},
       {"fresh records", TowerGroup{}, {}},
   };
   for (const auto& c : cases) {

@@ -190,10 +190,17 @@ TEST(UnitLineEdits, Target) {
       {k1A, "5", "0000 0000 0000 0015 0000"},
       {k1A, "abc", "0000 0000 0000 0010 0000"},
       {"0A01 A000 4001 FF1A 0300", "3", "0A01 A000 4001 FF13 0300"},
+      // Lines cut short: a target is written only where character 18 exists, so no line changes
+      // its length.
+      {"0000 0000 0000 00", "5", "0000 0000 0000 00"},
+      {"0000 0000 0000 000", "5", "0000 0000 0000 000"},
+      {"0000 0000 0000 0000", "5", "0000 0000 0000 0005"},
+      {"0000 0000 0000 000", "16", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line + " <- \"" + c.text + '"');
     const LineResult r = SetLineTarget(c.line, c.text);
+    EXPECT_EQ(r.line.size(), c.line.size());
     if (c.result.empty()) {
       EXPECT_EQ(r.refusal, FixedMessage::MsgBadTarget);
       EXPECT_EQ(r.line, c.line);
@@ -260,6 +267,24 @@ TEST(UnitLineEdits, UnitKindAndArmy) {
   // A list without a selection reports -1; the line must keep its fixed columns.
   for (int bad : {-1, 17, 5000}) EXPECT_EQ(SetLineUnitCode(line, bad), line) << bad;
   for (int bad : {-1, 5, 5000}) EXPECT_EQ(SetLineArmyCode(line, bad), line) << bad;
+
+  // Lines cut short: a code is written only over the characters the line has.
+  struct ShortCase {
+    std::string line;
+    std::string withGun;  // unit-kind position 3, code 0001
+    std::string withRed;  // army position 2, code 0000
+  };
+  const ShortCase kShort[] = {
+      {"", "", ""},
+      {"0A", "00", "0A"},
+      {"0A01 A000 4001 001A 03", "0001 A000 4001 001A 03", "0A01 A000 4001 001A 00"},
+      {"0A01 A000 4001 001A 030", "0001 A000 4001 001A 030", "0A01 A000 4001 001A 000"},
+  };
+  for (const auto& c : kShort) {
+    SCOPED_TRACE('"' + c.line + '"');
+    EXPECT_EQ(SetLineUnitCode(c.line, 3), c.withGun);
+    EXPECT_EQ(SetLineArmyCode(c.line, 2), c.withRed);
+  }
 }
 
 TEST(UnitLineEdits, Groups) {
