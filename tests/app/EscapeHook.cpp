@@ -1,6 +1,6 @@
 // Preloaded into Vrax_Tools by the process test: a user who waits for the first frame of the
 // modal dialog and presses Escape on whatever has the focus. It prints "escape <dialog>
-// <focus widget's class>" first, so the test knows what was on the screen.
+// <focus widget>" (their object names) first, so the test knows what was on the screen.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -23,7 +23,7 @@ class PressEscape : public QObject {
     QTimer::singleShot(0, window, [window] {
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
       std::printf("escape %s %s\n", qPrintable(window->objectName()),
-                  target->metaObject()->className());
+                  qPrintable(target->objectName()));
       std::fflush(stdout);
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(target, &press);

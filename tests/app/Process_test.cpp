@@ -31,7 +31,7 @@ TEST(Process, ShowsTheMainDialogAndEndsCleanlyOnEscape) {
   }
   const std::string out = tool.readAllStandardOutput().toStdString();
   const std::string err = tool.readAllStandardError().toStdString();
-  EXPECT_EQ(out, "escape CpuprlDLG QPushButton\n");
+  EXPECT_EQ(out, "escape CpuprlDLG control1\n");  // the focus on "OK"
   EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit) << err;
   EXPECT_EQ(tool.exitCode(), 0) << err;
   // Nothing to say either: no sanitizer report and no warning of Qt's, such as those of a
