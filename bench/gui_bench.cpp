@@ -22,9 +22,9 @@
 
 #include "codes/Hconvert.h"
 #include "editor/model/LoadedUnit.h"
+#include "editor/model/PlaceholderRow.h"
 #include "editor/model/StartGroupFile.h"
 #include "editor/puprlDLG.h"
-#include "editor/puprlDLG_lists.h"
 #include "towers/cpuFORT.h"
 #include "res/Pictures.h"
 #include "res/ids.h"
@@ -76,7 +76,7 @@ std::vector<double> SelectRuns(int runs) {
     ClickSelect(*dlg);
     dlg->m_listUnits->ResetContent();
     dlg->m_listOutput->DeleteAllRows();
-    AddPlaceholderRow(*dlg->m_listOutput);
+    dlg->m_listOutput->InsertRow(0, PlaceholderRow());
     Settle();
     const double first = Timed([&] { ClickSelect(*dlg); });
     for (int k = 1; k < 25; ++k) ClickSelect(*dlg);

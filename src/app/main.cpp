@@ -7,6 +7,8 @@
 #include "platform/QtMessageBox.h"
 #include "res/Pictures.h"
 
+// theApp exists before main starts. main sets up what the dialogs rely on (the application, its
+// title, the pictures, the boxes), lets theApp run the main dialog, and the process ends with it.
 int main(int argc, char** argv) {
   vrax::PrepareProcess();
   QApplication app(argc, argv);
@@ -18,8 +20,7 @@ int main(int argc, char** argv) {
   const vrax::res::InstalledCatalogue resources;
   vrax::platform::QtBoxPresenter presenter;
   vrax::SetBoxPresenter(&presenter);
-  vrax::CVraxConvert_6App theApp;
-  theApp.InitInstance();
+  vrax::theApp.InitInstance();
   vrax::SetBoxPresenter(nullptr);
   return 0;
 }

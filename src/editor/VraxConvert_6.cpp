@@ -7,8 +7,11 @@
 
 namespace vrax {
 
+// Constant-initialised: there before any other static object of the program is made.
+constinit CVraxConvert_6App theApp{};
+
 bool CVraxConvert_6App::InitInstance() {
-  // Nothing is read from the command line or from settings, and nothing is written back.
+  // Nothing is read from the command line or from settings, and the tool writes no setting.
   QApplication::setWindowIcon(res::ApplicationWindowIcon());
   CpuprlDLG dlg;
   dlg.DoModal();

@@ -8,6 +8,7 @@
 #include "codes/Hconvert.h"
 #include "codes/UnitPictures.h"
 #include "editor/AboutDlg.h"
+#include "editor/model/PlaceholderRow.h"
 #include "editor/model/UnitLine.h"
 #include "editor/puprlDLG_lists.h"
 #include "towers/cpuFORT.h"
@@ -142,7 +143,8 @@ bool CpuprlDLG::OnInitDialog() {
   m_lvColumn = {"X,Y", plan.X(kXYColumnWidth), platform::ColumnAlign::Center};
   for (auto* view : views) view->InsertColumn(m_lvColumn);
 
-  for (auto* view : views) AddPlaceholderRow(*view);
+  m_lvItem = PlaceholderRow();
+  for (auto* view : views) view->InsertRow(0, m_lvItem);
 
   ConnectMessageMap();
   DoDataExchange();

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "codes/ListRow.h"
 #include "codes/MessageProg.h"
 #include "editor/model/LoadedUnit.h"
 #include "towers/model/TowerGun.h"
@@ -66,6 +67,7 @@ class CpuprlDLG : public platform::TemplateDialog {
   platform::ListViewColumn m_lvColumn;
   platform::ListView* m_listView = nullptr;    // 101, the preview
   platform::ListView* m_listLoaded = nullptr;  // 102, the loaded units
+  ListRow m_lvItem;                            // the placeholder row, as OnInitDialog adds it
   std::string m_strFilePath;
 
   // The data exchange, which only ever runs in the writing direction: fields 1031, 1032 and

@@ -76,11 +76,6 @@ void WriteOutputLists(const OutputLists& before, const OutputLists& after,
   if (linesChanged || after.selectedLine != units.GetCurSel()) units.SetCurSel(after.selectedLine);
 }
 
-void AddPlaceholderRow(platform::ListView& view) {
-  const int row = view.InsertRow(0, std::string(kPlaceholderText), kPlaceholderImage);
-  view.SetSubText(row, std::string(kPlaceholderXY));
-}
-
 bool HasPlaceholderAtTop(const platform::ListView& view) {
   return view.RowCount() > 0 && view.RowText(0) == kPlaceholderText;
 }

@@ -38,9 +38,6 @@ decltype(auto) EditOutputLists(platform::ListView& output, platform::ListBox& un
   }
 }
 
-// Row 0 "Empty", "00 00", picture 0, not selected: what a list view shows until its first
-// real row.
-void AddPlaceholderRow(platform::ListView& view);
 // Row 0 reads exactly "Empty".
 bool HasPlaceholderAtTop(const platform::ListView& view);
 

@@ -374,8 +374,7 @@ TEST(Application, RunsTheMainDialogWithoutParentAndEndsWithIt) {
     EXPECT_EQ(d->parentWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
-  CVraxConvert_6App app;
-  EXPECT_FALSE(app.InitInstance());
+  EXPECT_FALSE(theApp.InitInstance());
   EXPECT_TRUE(seen);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "editor/puprlDLG.h"
 #include "res/Pictures.h"
+#include "support/PrivateHome.h"
 
 namespace vrax {
 namespace {
@@ -51,6 +52,7 @@ TEST(ScaledMainDialog, ListsKeepTheirRightAndBottomFrameLines) {
 }  // namespace vrax
 
 int main(int argc, char** argv) {
+  const vrax::test::PrivateHome home;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", "1.5");
   ::testing::InitGoogleTest(&argc, argv);
