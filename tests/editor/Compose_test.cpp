@@ -168,6 +168,36 @@ TEST_F(Compose, TheBoxOfOneFieldRaisesNoBoxForTheOtherField) {
   EXPECT_TRUE(Showed(FixedMessage::MsgBadTarget));
 }
 
+// Enter presses OK, which saves, and Save first asks for a file. That box, a real one, takes
+// the focus from the field; the author has not left the field, so a refused text in it shows
+// nothing then, and its refusal comes when the author does leave it.
+TEST_F(Compose, EnterInAFieldWithARefusedTextShowsSavesBoxOnly) {
+  const struct {
+    platform::EditField* field;
+    const char* text;
+    const char* refusal;
+  } cases[] = {
+      {dlg->m_editXY, "0, 5", "To excess"},
+      {dlg->m_editXY, "129, 5", "To excess"},
+      {dlg->m_editXY, "5, 0", "To excess"},
+      {dlg->m_editTarget, "99", "\"Targem\" unfeasible!"},
+  };
+  const test::RealBoxes::Seen askLoadFile{"Vrax_Tools",
+                                          "The file CPU is not loaded!\nYou want to load a file?"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::RealBoxes real;
+    TypeInto(c.field, c.text);
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_EQ(real.seen, std::vector<test::RealBoxes::Seen>{askLoadFile});
+    TakeTheKeyboardBack();
+    ASSERT_TRUE(c.field->hasFocus());
+    real.seen.clear();
+    Leave(c.field);
+    EXPECT_EQ(real.Captions(), std::vector<std::string>{c.refusal});
+  }
+}
+
 TEST_F(Compose, TheTwentySeventhUnitBringsTheLimitBox) {
   for (int n = 0; n < 25; ++n) ClickButton(MainId::Select);
   ASSERT_EQ(Lines().size(), 25u);
