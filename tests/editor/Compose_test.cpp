@@ -1,5 +1,6 @@
 // Composing units in the main dialog through real input: the two lists, the two fields with
 // their refusals, the preview, "=Select=>" with its limit, and loading an Output row back.
+#include <QClipboard>
 #include <QSignalSpy>
 
 #include "codes/MessageProg.h"
@@ -196,6 +197,40 @@ TEST_F(Compose, EnterInAFieldWithARefusedTextShowsSavesBoxOnly) {
     Leave(c.field);
     EXPECT_EQ(real.Captions(), std::vector<std::string>{c.refusal});
   }
+}
+
+// The author opens a field's context menu to paste a position over the refused one: the focus
+// goes to the popup and comes back, which is no leaving of the field.
+TEST_F(Compose, TheContextMenuOfAFieldRunsNoCheck) {
+  QApplication::clipboard()->setText(QStringLiteral("7, 9"));
+  if (QApplication::clipboard()->text() != QStringLiteral("7, 9"))
+    GTEST_SKIP() << "no clipboard on this platform";
+  ClickLine(dlg->m_listUnitKind, 3);
+  ClickLine(dlg->m_listArmy, 0);
+  TypeInto(dlg->m_editXY, "0, 5");
+  QTest::keyClick(dlg->m_editXY, Qt::Key_A, Qt::ControlModifier);
+  bool pasted = false;
+  // The menu's own Paste item, known by its key.
+  test::WhenPopup([&](QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+      if (!action->text().endsWith(QKeySequence(QKeySequence::Paste).toString())) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      pasted = true;
+    }
+    if (menu->isVisible()) menu->close();
+  });
+  const QPoint at = dlg->m_editXY->mapTo(dlg.get(), dlg->m_editXY->rect().center());
+  QTest::mouseClick(dlg->windowHandle(), Qt::RightButton, {}, at);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pasted; }, 5000));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(dlg->m_editXY->Text(), "7, 9");
+  TakeTheKeyboardBack();
+  ASSERT_TRUE(dlg->m_editXY->hasFocus());
+  Leave(dlg->m_editXY);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(dlg->m_strXY, "7, 9");
+  EXPECT_EQ(PreviewText(), "Gun");
+  EXPECT_EQ(dlg->m_listView->RowSubText(0), "7, 9");
 }
 
 TEST_F(Compose, TheTwentySeventhUnitBringsTheLimitBox) {

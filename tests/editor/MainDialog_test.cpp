@@ -233,6 +233,33 @@ TEST_F(MainDialog, FieldsTakeOnlyWhatTheirLimitsAllow) {
   EXPECT_EQ(dlg.m_editTarget->Text(), "25");
 }
 
+// Tab into a field selects its whole text, and what the author types then replaces it, also
+// when the field is full: the target field holds "00", its limit.
+TEST_F(MainDialog, TypingOverAFieldsSelectedTextReplacesItAtTheLimit) {
+  struct Case {
+    const char* typed;
+    const char* target;
+  };
+  const Case cases[] = {{"7", "7"}, {"12", "12"}, {"123", "12"}};
+  Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dlg.m_strTarget = "00";
+    dlg.DoDataExchange();
+    QTest::mouseClick(dlg.m_editXY, Qt::LeftButton, {}, dlg.m_editXY->rect().center());
+    QTest::keyClick(dlg.m_editXY, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dlg.m_editXY, "12, 34");
+    QTest::keyClick(dlg.m_editXY, Qt::Key_Tab);
+    ASSERT_TRUE(dlg.m_editTarget->hasFocus());
+    ASSERT_EQ(dlg.m_editTarget->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(dlg.m_editTarget, c.typed);
+    EXPECT_EQ(dlg.m_editTarget->Text(), c.target);
+    QTest::keyClick(dlg.m_editTarget, Qt::Key_Tab);
+    EXPECT_EQ(dlg.m_strTarget, c.target);
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(MainDialog, TypingIntoTheUnitDataFieldIsDroppedAtTheNextRefresh) {
   Show();
   dlg.m_editUnitData->setFocus();
