@@ -212,6 +212,7 @@ TEST_F(Compose, TheContextMenuOfAFieldRunsNoCheck) {
   bool pasted = false;
   // The menu's own Paste item, known by its key.
   test::WhenPopup([&](QMenu* menu) {
+    test::LetThePopupSettle(menu);
     for (QAction* action : menu->actions()) {
       if (!action->text().endsWith(QKeySequence(QKeySequence::Paste).toString())) continue;
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

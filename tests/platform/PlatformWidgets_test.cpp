@@ -336,7 +336,10 @@ TEST(EditFieldFocusLoss, ReportsOnlyTheUserLeavingTheField) {
        0},
       {"context menu",
        [](Window& w) {
-         test::WhenPopup([](QMenu* menu) { menu->close(); });
+         test::WhenPopup([](QMenu* menu) {
+           test::LetThePopupSettle(menu);
+           menu->close();
+         });
          QTest::mouseClick(w.window.windowHandle(), Qt::RightButton, {},
                            w.field->mapTo(&w.window, w.field->rect().center()));
          EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));

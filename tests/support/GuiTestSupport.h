@@ -159,6 +159,15 @@ inline void AnswerNextFileDialog(std::string path, platform::FileDialogSpec* ask
       });
 }
 
+// Offscreen makes a popup the active window a moment after it opens. A popup closed before
+// that leaves no window active when the activation comes, as no desktop does: the field it was
+// opened from then reports losing the focus. Tests that are about the focus wait for it.
+inline void LetThePopupSettle(QMenu* menu) {
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 2000))
+      << "the popup never became the active window";
+}
+
 // Runs act(menu) once a popup menu is up; fails and closes it after ms.
 inline void WhenPopup(std::function<void(QMenu*)> act, int ms = 5000) {
   auto* timer = new QTimer;
