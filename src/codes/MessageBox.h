@@ -37,4 +37,8 @@ BoxPresenter* CurrentBoxPresenter();
 // first button had been pressed (Ok, or Yes).
 BoxAnswer ShowBox(const MessageBoxSpec& box);
 
+// True while a box shown by ShowBox waits for its answer. A box takes the keyboard focus from
+// whatever field had it; that is no user leaving the field, and its checks must not run.
+bool BoxIsOpen();
+
 }  // namespace vrax

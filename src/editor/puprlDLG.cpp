@@ -207,7 +207,7 @@ void CpuprlDLG::ConnectMessageMap() {
   connect(Button(MainId::Select), &QPushButton::clicked, this, &CpuprlDLG::OnSelect);
   connect(Button(MainId::Txt), &QPushButton::clicked, this, &CpuprlDLG::OnTxt);
   connect(Button(MainId::TowersGun), &QPushButton::clicked, this, &CpuprlDLG::OnTowersGun);
-  connect(Button(MainId::Cancel), &QPushButton::clicked, this, &QDialog::reject);
+  UseCancelButton(Button(MainId::Cancel));
 
   // Output list and loaded-units list: clicks
   connect(m_listOutput, &platform::ListView::LeftClicked, this, &CpuprlDLG::OnClickOutput);

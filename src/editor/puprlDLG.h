@@ -114,10 +114,6 @@ class CpuprlDLG : public platform::TemplateDialog {
  private:
   // Binds every control event and menu command to its handler.
   void ConnectMessageMap();
-  // Shows the refusal of a field's focus-loss handler.
-  void ShowFieldRefusal(FixedMessage refusal);
-
-  int m_fieldBoxesOpen = 0;  // refusal boxes of the two fields now open
   bool m_towersWarmed = false;
 };
 

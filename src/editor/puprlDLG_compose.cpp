@@ -41,16 +41,7 @@ void CpuprlDLG::OnSelchangeArmy() {
   DoDataExchange();
 }
 
-void CpuprlDLG::ShowFieldRefusal(FixedMessage refusal) {
-  // While the box is up, the focus sits in the box: that is no author leaving the other field,
-  // so its handler must not raise a second box behind the first.
-  ++m_fieldBoxesOpen;
-  CMessageProg().Show(refusal);
-  --m_fieldBoxesOpen;
-}
-
 void CpuprlDLG::OnKillfocusTarget() {
-  if (m_fieldBoxesOpen > 0) return;
   m_editTarget->selectAll();
   const std::string text = m_editTarget->Text();
   // An emptied field applies the previous target again.
@@ -58,7 +49,7 @@ void CpuprlDLG::OnKillfocusTarget() {
   const LineResult result = SetLineTarget(m_strUnitData, m_strTarget);
   if (result.refusal) {
     // No refresh: the field keeps what was typed, so the author can mend it.
-    ShowFieldRefusal(*result.refusal);
+    CMessageProg().Show(*result.refusal);
     return;
   }
   m_strUnitData = result.line;
@@ -66,14 +57,13 @@ void CpuprlDLG::OnKillfocusTarget() {
 }
 
 void CpuprlDLG::OnKillfocusXY() {
-  if (m_fieldBoxesOpen > 0) return;
   m_editXY->selectAll();
   m_strScratch = m_editXY->Text();
   if (m_strScratch.empty()) return;
   m_strXY = m_strScratch;
   const LineResult result = SetLinePosition(m_strUnitData, m_strXY);
   if (result.refusal) {
-    ShowFieldRefusal(*result.refusal);
+    CMessageProg().Show(*result.refusal);
     return;
   }
   m_strUnitData = result.line;

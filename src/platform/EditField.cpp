@@ -14,10 +14,18 @@
 
 #include <algorithm>
 
+#include "codes/MessageBox.h"
+
 namespace vrax::platform {
 namespace {
 bool IsDigitChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+constexpr const char* kEndsDialogUnchecked = "endsDialogUnchecked";
 }  // namespace
+
+void MarkEndsDialogUnchecked(QWidget* control) {
+  if (control) control->setProperty(kEndsDialogUnchecked, true);
+}
 
 bool EditField::BreaksDigitsRule(const QString& text) const {
   return m_digitsOnly && !std::all_of(text.begin(), text.end(), IsDigitChar);
@@ -46,9 +54,22 @@ qsizetype EditField::KeptBesideSelection() const { return text().size() - select
 
 void EditField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // A popup menu opening over the dialog does not take the field's focus away for good, and a
-  // window that is closing has no one left to tell.
-  if (event->reason() != Qt::PopupFocusReason && !window()->isHidden()) emit FocusLost();
+  if (LeftByUser(*event)) emit FocusLost();
+}
+
+bool EditField::LeftByUser(const QFocusEvent& event) const {
+  // A popup menu (the field's own context menu) takes the focus only while it is open.
+  if (event.reason() == Qt::PopupFocusReason) return false;
+  // A window that is closing has no one left to tell.
+  if (window()->isHidden()) return false;
+  // A box or a modal dialog that a handler opened over the window took the focus; it comes
+  // back when they close. A check that ran now would put its own box on top of theirs.
+  if (BoxIsOpen()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != window()) return false;
+  // The control now in focus ends the dialog without reading its fields.
+  const QWidget* next = QApplication::focusWidget();
+  return !(next && next->property(kEndsDialogUnchecked).toBool());
 }
 
 void EditField::keyPressEvent(QKeyEvent* event) {

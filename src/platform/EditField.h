@@ -8,6 +8,10 @@
 
 namespace vrax::platform {
 
+// Marks a control that ends its dialog at once, fields unread (a Cancel button): the focus
+// moving to it is no leaving of a field, so no field's check stands in its way.
+void MarkEndsDialogUnchecked(QWidget* control);
+
 // The limit and the digits rule hold for what the user types, pastes or drops; the program may
 // set any text (a longer text stays whole, as the user may only shorten it).
 class EditField : public QLineEdit {
@@ -26,7 +30,9 @@ class EditField : public QLineEdit {
   void SetText(const std::string& text);
 
  signals:
-  // The field lost the keyboard focus (to another control or window; not to a popup menu).
+  // The user left the field: the keyboard focus went to another control of its window, or to
+  // another application. Not raised for a popup menu, a box or a modal dialog opened over the
+  // field, a control that ends the dialog unchecked, or a window that is closing.
   void FocusLost();
 
  protected:
@@ -53,6 +59,8 @@ class EditField : public QLineEdit {
   // A digits-only field takes no text with anything but digits in it.
   bool BreaksDigitsRule(const QString& text) const;
   void PasteAdmitted();
+  // Whether a loss of the focus is the user leaving the field.
+  bool LeftByUser(const QFocusEvent& event) const;
 
   int m_id = 0;
   int m_limit = 0;

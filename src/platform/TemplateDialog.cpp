@@ -372,8 +372,13 @@ void TemplateDialog::AttachMenu(const MenuTemplate& menu) {
 
 void TemplateDialog::UseStandardOkCancel() {
   if (QPushButton* ok = Button(1)) connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  if (QPushButton* cancel = Button(2))
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  UseCancelButton(Button(2));
+}
+
+void TemplateDialog::UseCancelButton(QPushButton* cancel) {
+  if (!cancel) return;
+  MarkEndsDialogUnchecked(cancel);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TemplateDialog::showEvent(QShowEvent* event) {

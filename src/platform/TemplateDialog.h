@@ -125,6 +125,9 @@ class TemplateDialog : public QDialog {
   void AttachMenu(const MenuTemplate& menu);
   // Button 1 accepts and button 2 rejects: the standard actions of simple boxes.
   void UseStandardOkCancel();
+  // The Cancel button ends the dialog with Cancel at once: a click rejects it, and the focus
+  // the button takes on the way runs no field's check.
+  void UseCancelButton(QPushButton* cancel);
 
   void showEvent(QShowEvent* event) override;
 

@@ -255,8 +255,7 @@ void CcpuFORT::ConnectMessageMap() {
   clicked(TowersId::Left, &CcpuFORT::OnMoveLeft);
   clicked(TowersId::Up, &CcpuFORT::OnMoveUp);
   clicked(TowersId::SaveSelect, &CcpuFORT::OnOK);
-  if (QPushButton* cancel = Button(TowersId::Cancel))
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  UseCancelButton(Button(TowersId::Cancel));
 }
 
 CornerTexts CcpuFORT::CornerMembers() const {
@@ -281,9 +280,7 @@ CornerChecks CcpuFORT::CornerBoxes() const {
 void CcpuFORT::OnChangeXY() { DoDataExchange(true); }
 
 void CcpuFORT::OnKillfocusXY() {
-  // A dialog that is going away (Escape, the close box) takes the focus with it: no warning
-  // about a field the author can no longer mend.
-  if (!m_editXY || m_ending) return;
+  if (!m_editXY) return;
   if (const auto warning = CheckStartText(m_editXY->Text())) {
     const CMessageProg messages;
     messages.Show(*warning);
@@ -356,15 +353,5 @@ void CcpuFORT::OnOK() {
 }
 
 void CcpuFORT::accept() { OnOK(); }
-
-void CcpuFORT::done(int result) {
-  m_ending = true;
-  TemplateDialog::done(result);
-}
-
-void CcpuFORT::showEvent(QShowEvent* event) {
-  m_ending = false;
-  TemplateDialog::showEvent(event);
-}
 
 }  // namespace vrax

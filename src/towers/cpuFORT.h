@@ -95,11 +95,9 @@ class CcpuFORT : public platform::TemplateDialog {
 
   // Every road to OK goes through the close test.
   void accept() override;
-  void done(int result) override;
 
  protected:
   bool OnInitDialog() override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ConnectMessageMap();
@@ -111,7 +109,6 @@ class CcpuFORT : public platform::TemplateDialog {
   CornerChecks CornerBoxes() const;
 
   bool m_exchanging = false;
-  bool m_ending = false;  // the run is ending: the start field's focus loss warns no more
   std::array<GunPainting, kCornerCount> m_painted{};
   GunPlan* m_gunPlan = nullptr;
 };

@@ -1,5 +1,6 @@
 // Composing units in the main dialog through real input: the two lists, the two fields with
 // their refusals, the preview, "=Select=>" with its limit, and loading an Output row back.
+#include <QClipboard>
 #include <QSignalSpy>
 
 #include "codes/MessageProg.h"
@@ -166,6 +167,71 @@ TEST_F(Compose, TheBoxOfOneFieldRaisesNoBoxForTheOtherField) {
   QTest::mouseClick(dlg->m_editXY, Qt::LeftButton, {}, dlg->m_editXY->rect().center());
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_TRUE(Showed(FixedMessage::MsgBadTarget));
+}
+
+// Enter presses OK, which saves, and Save first asks for a file. That box, a real one, takes
+// the focus from the field; the author has not left the field, so a refused text in it shows
+// nothing then, and its refusal comes when the author does leave it.
+TEST_F(Compose, EnterInAFieldWithARefusedTextShowsSavesBoxOnly) {
+  const struct {
+    platform::EditField* field;
+    const char* text;
+    const char* refusal;
+  } cases[] = {
+      {dlg->m_editXY, "0, 5", "To excess"},
+      {dlg->m_editXY, "129, 5", "To excess"},
+      {dlg->m_editXY, "5, 0", "To excess"},
+      {dlg->m_editTarget, "99", "\"Targem\" unfeasible!"},
+  };
+  const test::RealBoxes::Seen askLoadFile{"Vrax_Tools",
+                                          "The file CPU is not loaded!\nYou want to load a file?"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::RealBoxes real;
+    TypeInto(c.field, c.text);
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_EQ(real.seen, std::vector<test::RealBoxes::Seen>{askLoadFile});
+    TakeTheKeyboardBack();
+    ASSERT_TRUE(c.field->hasFocus());
+    real.seen.clear();
+    Leave(c.field);
+    EXPECT_EQ(real.Captions(), std::vector<std::string>{c.refusal});
+  }
+}
+
+// The author opens a field's context menu to paste a position over the refused one: the focus
+// goes to the popup and comes back, which is no leaving of the field.
+TEST_F(Compose, TheContextMenuOfAFieldRunsNoCheck) {
+  QApplication::clipboard()->setText(QStringLiteral("7, 9"));
+  if (QApplication::clipboard()->text() != QStringLiteral("7, 9"))
+    GTEST_SKIP() << "no clipboard on this platform";
+  ClickLine(dlg->m_listUnitKind, 3);
+  ClickLine(dlg->m_listArmy, 0);
+  TypeInto(dlg->m_editXY, "0, 5");
+  QTest::keyClick(dlg->m_editXY, Qt::Key_A, Qt::ControlModifier);
+  bool pasted = false;
+  // The menu's own Paste item, known by its key.
+  test::WhenPopup([&](QMenu* menu) {
+    test::LetThePopupSettle(menu);
+    for (QAction* action : menu->actions()) {
+      if (!action->text().endsWith(QKeySequence(QKeySequence::Paste).toString())) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      pasted = true;
+    }
+    if (menu->isVisible()) menu->close();
+  });
+  const QPoint at = dlg->m_editXY->mapTo(dlg.get(), dlg->m_editXY->rect().center());
+  QTest::mouseClick(dlg->windowHandle(), Qt::RightButton, {}, at);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pasted; }, 5000));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(dlg->m_editXY->Text(), "7, 9");
+  TakeTheKeyboardBack();
+  ASSERT_TRUE(dlg->m_editXY->hasFocus());
+  Leave(dlg->m_editXY);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(dlg->m_strXY, "7, 9");
+  EXPECT_EQ(PreviewText(), "Gun");
+  EXPECT_EQ(dlg->m_listView->RowSubText(0), "7, 9");
 }
 
 TEST_F(Compose, TheTwentySeventhUnitBringsTheLimitBox) {

@@ -374,6 +374,37 @@ TEST_F(LoadSave, SaveWritesTheWordTheLineAndTheFixedBytes) {
   EXPECT_EQ(test::ReadBytes(path), first);
 }
 
+// Enter in a field that holds a refused text saves. The intelligence dialog takes the focus
+// from the field; that is no author leaving it, so the field's refusal does not come up over
+// the dialog: Save's own box is the only one.
+TEST_F(LoadSave, EnterInAFieldWithARefusedTextSavesWithSavesBoxOnly) {
+  const Bytes before = SampleStartGroup(3000);
+  const std::string path = Write("CPUPLR01.DAT", before);
+  LoadThroughDialog(path);
+  Compose(6, 0, "5", "26, 16");
+  const struct {
+    platform::EditField* field;
+    const char* text;
+    const char* valid;  // the field's text before, typed back after the case
+  } cases[] = {{dlg->m_editXY, "0, 5", "26, 16"}, {dlg->m_editTarget, "99", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    boxes.boxes.clear();
+    dialogsSeen = 0;
+    TypeInto(c.field, c.text);
+    ASSERT_TRUE(c.field->hasFocus());
+    ArmDialogs(std::make_shared<std::vector<DialogAct>>(std::vector<DialogAct>{KeepWord}));
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_EQ(dialogsSeen, 1);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Complete"});
+    EXPECT_EQ(test::ReadBytes(path), test::SavedImage(before, {0x46, 0x28}, {kHowitzer}));
+    TakeTheKeyboardBack();
+    ASSERT_TRUE(c.field->hasFocus());
+    TypeInto(c.field, c.valid);
+    Leave(c.field);
+  }
+}
+
 TEST_F(LoadSave, LoadedUnitsMovedAllAreSavedBackIntoTheFirstSlots) {
   const Bytes before = FileWithUnits();
   const std::string path = Write("CPUPLR01.DAT", before);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <string>
@@ -232,6 +233,33 @@ TEST_F(MainDialog, FieldsTakeOnlyWhatTheirLimitsAllow) {
   EXPECT_EQ(dlg.m_editTarget->Text(), "25");
 }
 
+// Tab into a field selects its whole text, and what the author types then replaces it, also
+// when the field is full: the target field holds "00", its limit.
+TEST_F(MainDialog, TypingOverAFieldsSelectedTextReplacesItAtTheLimit) {
+  struct Case {
+    const char* typed;
+    const char* target;
+  };
+  const Case cases[] = {{"7", "7"}, {"12", "12"}, {"123", "12"}};
+  Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dlg.m_strTarget = "00";
+    dlg.DoDataExchange();
+    QTest::mouseClick(dlg.m_editXY, Qt::LeftButton, {}, dlg.m_editXY->rect().center());
+    QTest::keyClick(dlg.m_editXY, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dlg.m_editXY, "12, 34");
+    QTest::keyClick(dlg.m_editXY, Qt::Key_Tab);
+    ASSERT_TRUE(dlg.m_editTarget->hasFocus());
+    ASSERT_EQ(dlg.m_editTarget->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(dlg.m_editTarget, c.typed);
+    EXPECT_EQ(dlg.m_editTarget->Text(), c.target);
+    QTest::keyClick(dlg.m_editTarget, Qt::Key_Tab);
+    EXPECT_EQ(dlg.m_strTarget, c.target);
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(MainDialog, TypingIntoTheUnitDataFieldIsDroppedAtTheNextRefresh) {
   Show();
   dlg.m_editUnitData->setFocus();
@@ -323,12 +351,38 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 class MainDialogEnds : public MainDialog, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(MainDialogEnds, WithoutAQuestion) {
-  test::WhenModal<CpuprlDLG>([](CpuprlDLG* d) { GetParam().act(d); });
+  // Real boxes: one that came up would take the focus, and with it the click that was to end
+  // the dialog.
+  test::RealBoxes real;
+  test::WhenModal<CpuprlDLG>([](CpuprlDLG* d) {
+    GetParam().act(d);
+    QTimer::singleShot(3000, d, [d] {
+      if (!d->isVisible()) return;
+      ADD_FAILURE() << "the dialog is still open";
+      d->done(QDialog::Accepted);
+    });
+  });
   const int result = dlg.DoModal();
   EXPECT_EQ(result, QDialog::Rejected);
   EXPECT_FALSE(dlg.isVisible());
-  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(real.seen.empty());
 }
+
+// Types into a field as the author does, and stays in it; then act.
+std::function<void(CpuprlDLG*)> TypedThen(int fieldId, const char* text,
+                                          std::function<void(CpuprlDLG*)> act) {
+  return [=](CpuprlDLG* d) {
+    auto* field = d->ControlAs<platform::EditField>(fieldId);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromUtf8(text));
+    ASSERT_TRUE(field->hasFocus());
+    act(d);
+  };
+}
+void ClickCancel(CpuprlDLG* d) { QTest::mouseClick(d->Button(2), Qt::LeftButton); }
+void CloseBox(CpuprlDLG* d) { d->close(); }
 
 INSTANTIATE_TEST_SUITE_P(
     CancelRoads, MainDialogEnds,
@@ -346,7 +400,16 @@ INSTANTIATE_TEST_SUITE_P(
                   d->Button(2)->setFocus();
                   QTest::keyClick(d->Button(2), Qt::Key_Space);
                 }},
-        EndCase{"CloseBox", [](CpuprlDLG* d) { d->close(); }}),
+        EndCase{"CloseBox", CloseBox},
+        // A refused text in a field stands in the way of none of them.
+        EndCase{"CancelFromXY0_5", TypedThen(MainId::XY, "0, 5", ClickCancel)},
+        EndCase{"CancelFromXY129_5", TypedThen(MainId::XY, "129, 5", ClickCancel)},
+        EndCase{"CancelFromXY5_0", TypedThen(MainId::XY, "5, 0", ClickCancel)},
+        EndCase{"CancelFromTarget99", TypedThen(MainId::Target, "99", ClickCancel)},
+        EndCase{"CloseBoxFromXY0_5", TypedThen(MainId::XY, "0, 5", CloseBox)},
+        EndCase{"EscapeFromXY0_5",
+                TypedThen(MainId::XY, "0, 5",
+                          [](CpuprlDLG* d) { QTest::keyClick(d->m_editXY, Qt::Key_Escape); })}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MainDialog, OkAndEnterLeaveItOpen) {

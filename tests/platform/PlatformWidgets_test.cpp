@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codes/MessageBox.h"
 #include "platform/EditField.h"
 #include "platform/FileDialogs.h"
 #include "platform/ListBox.h"
@@ -352,6 +354,96 @@ TEST(EditFieldRules, ADropIsTakenAsAPasteIs) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.dropped));
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->Text(), c.after) << "pasted";
+  }
+}
+
+// A field reports the user leaving it, and no other loss of the focus: not to its own context
+// menu, not to a box or a modal dialog opened over its window, not to a control that ends the
+// dialog unchecked.
+TEST(EditFieldFocusLoss, ReportsOnlyTheUserLeavingTheField) {
+  struct Window {
+    QWidget window;
+    EditField* field = new EditField(&window);
+    EditField* other = new EditField(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Apply"), &window);
+    QPushButton* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+  };
+  // Runs act while a window of its own, opened over the field's, has the focus.
+  const auto whileAWindowIsUp = [](QWidget& over, const std::function<void()>& act) {
+    over.show();
+    over.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &over; }, 2000));
+    act();
+    over.hide();
+  };
+  // Stands in for the running tool's box: a window that takes the focus while it is up.
+  struct WindowBox : BoxPresenter {
+    std::function<void(QWidget&)> show;
+    BoxAnswer Present(const MessageBoxSpec&) override {
+      QWidget box;
+      show(box);
+      return BoxAnswer::Ok;
+    }
+  };
+  struct Case {
+    const char* road;
+    std::function<void(Window&)> leave;
+    int reported;
+  };
+  const Case cases[] = {
+      {"Tab", [](Window& w) { QTest::keyClick(w.field, Qt::Key_Tab); }, 1},
+      {"click on another control", [](Window& w) { QTest::mouseClick(w.button, Qt::LeftButton); },
+       1},
+      {"click on a Cancel button",
+       [](Window& w) {
+         MarkEndsDialogUnchecked(w.cancel);
+         QTest::mouseClick(w.cancel, Qt::LeftButton);
+         EXPECT_TRUE(w.cancel->hasFocus());
+       },
+       0},
+      {"context menu",
+       [](Window& w) {
+         test::WhenPopup([](QMenu* menu) {
+           test::LetThePopupSettle(menu);
+           menu->close();
+         });
+         QTest::mouseClick(w.window.windowHandle(), Qt::RightButton, {},
+                           w.field->mapTo(&w.window, w.field->rect().center()));
+         EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+       },
+       0},
+      {"a box",
+       [&](Window&) {
+         WindowBox presenter;
+         presenter.show = [&](QWidget& box) { whileAWindowIsUp(box, [] {}); };
+         BoxPresenter* previous = SetBoxPresenter(&presenter);
+         ShowBox({});
+         SetBoxPresenter(previous);
+       },
+       0},
+      {"a modal dialog",
+       [&](Window& w) {
+         QDialog dialog(&w.window);
+         dialog.setWindowModality(Qt::ApplicationModal);
+         whileAWindowIsUp(dialog, [] {});
+       },
+       0},
+      {"the window closing", [](Window& w) { w.window.hide(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.road);
+    Window w;
+    w.other->move(0, 40);
+    w.button->move(0, 80);
+    w.cancel->move(0, 120);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.field->setFocus();
+    ASSERT_TRUE(w.field->hasFocus());
+    QSignalSpy reported(w.field, &EditField::FocusLost);
+    c.leave(w);
+    QApplication::processEvents();
+    EXPECT_EQ(reported.count(), c.reported);
   }
 }
 

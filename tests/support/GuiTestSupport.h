@@ -6,11 +6,15 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 
 #include "codes/MessageBox.h"
 #include "platform/FileDialogs.h"
+#include "platform/QtMessageBox.h"
 
 namespace vrax::test {
 
@@ -47,6 +52,64 @@ class RecordingPresenter : public BoxPresenter {
 
  private:
   BoxPresenter* previous_;
+};
+
+// Shows every box as the running tool does, a real QMessageBox that takes the focus, and
+// answers it with a mouse click once it is the active window: No to a question, else OK.
+// Records what each box showed, in order. Installs itself for its lifetime.
+class RealBoxes {
+ public:
+  struct Seen {
+    std::string caption;
+    std::string text;
+    bool operator==(const Seen&) const = default;
+    friend void PrintTo(const Seen& box, std::ostream* os) {
+      *os << '"' << box.caption << "\": \"" << box.text << '"';
+    }
+  };
+
+  RealBoxes() : previous_(SetBoxPresenter(&presenter_)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerTheBoxUp(); });
+    timer_.start();
+  }
+  ~RealBoxes() { SetBoxPresenter(previous_); }
+  RealBoxes(const RealBoxes&) = delete;
+  RealBoxes& operator=(const RealBoxes&) = delete;
+
+  std::vector<Seen> seen;
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const Seen& box : seen) captions.push_back(box.caption);
+    return captions;
+  }
+
+ private:
+  void AnswerTheBoxUp() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      waiting_.invalidate();
+      return;
+    }
+    if (!waiting_.isValid()) waiting_.start();
+    if (QApplication::activeWindow() == box && QApplication::focusWidget()) {
+      waiting_.invalidate();
+      seen.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+      QAbstractButton* answer = box->button(QMessageBox::No);
+      if (!answer) answer = box->button(QMessageBox::Ok);
+      QTest::mouseClick(answer, Qt::LeftButton);
+      return;
+    }
+    if (waiting_.elapsed() > 5000) {
+      ADD_FAILURE() << "a box never took the focus: " << box->windowTitle().toStdString();
+      box->reject();
+    }
+  }
+
+  platform::QtBoxPresenter presenter_;
+  BoxPresenter* previous_;
+  QTimer timer_;
+  QElapsedTimer waiting_;
 };
 
 // Runs act(w) once a modal widget of type T is active and has the focus; fails the test and
@@ -94,6 +157,15 @@ inline void AnswerNextFileDialog(std::string path, platform::FileDialogSpec* ask
         if (path.empty()) return std::nullopt;
         return path;
       });
+}
+
+// Offscreen makes a popup the active window a moment after it opens. A popup closed before
+// that leaves no window active when the activation comes, as no desktop does: the field it was
+// opened from then reports losing the focus. Tests that are about the focus wait for it.
+inline void LetThePopupSettle(QMenu* menu) {
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 2000))
+      << "the popup never became the active window";
 }
 
 // Runs act(menu) once a popup menu is up; fails and closes it after ms.

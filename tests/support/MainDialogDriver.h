@@ -122,6 +122,13 @@ class MainDialogTest : public ::testing::Test {
     return seen;
   }
 
+  // The main dialog takes the keyboard back from a box or dialog that has closed, as a
+  // desktop's window manager would do (offscreen leaves no window active).
+  void TakeTheKeyboardBack() {
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dlg.get(); }, 2000));
+  }
+
   // The loaded-units list and m_units as a load leaves them.
   void ShowLoadedUnits(const std::vector<LoadedUnit>& units) {
     dlg->m_listLoaded->DeleteAllRows();

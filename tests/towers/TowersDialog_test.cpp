@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 
 #include "towers/cpuFORT.h"
 #include "platform/EditField.h"
@@ -72,6 +73,12 @@ class TowersDialogTest : public ::testing::Test {
         .toImage()
         .copy(QRect(at, QSize(16, 16)))
         .convertToFormat(QImage::Format_RGB32);
+  }
+  // The dialog takes the keyboard back from a box that has closed, as a desktop's window
+  // manager would do (offscreen leaves no window active).
+  void TakeTheKeyboardBack() {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }, 2000));
   }
   std::vector<std::string> Captions() {
     std::vector<std::string> captions;
@@ -477,6 +484,72 @@ TEST_F(TowersDialogTest, CancelAndEscapeEndWithoutAQuestion) {
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Enter presses "Save Select". Each box of the close test takes the focus from the start field,
+// as a real box does; that is no author leaving the field, so its start check shows nothing:
+// only the close test's boxes, in their order, whatever the field holds.
+TEST_F(TowersDialogTest, EnterInTheStartFieldShowsTheCloseTestsBoxesOnly) {
+  const QString starts[] = {"00, 00", "", "0, 5", "129, 0", " 5, 7"};
+  auto* field = dlg.ControlAs<EditField>(TowersId::XY);
+  for (const QString& start : starts) {
+    SCOPED_TRACE(start.toStdString());
+    test::RealBoxes real;
+    TakeTheKeyboardBack();
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, start);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(real.Captions(),
+              (std::vector<std::string>{"No GUNS!", "The coordinates are absent!"}));
+    EXPECT_TRUE(dlg.isVisible());
+  }
+  // The author leaving the field is still warned, once.
+  test::RealBoxes real;
+  TakeTheKeyboardBack();
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(real.Captions(), std::vector<std::string>{"Is not present"});
+}
+
+// Cancel ends a run at once and the close box too, whatever the start field holds: the start
+// check, which the focus moving to "Cancel" or the window going away would run, asks nothing.
+TEST(TowersDialogRun, CancelAndTheCloseBoxEndItWhateverTheStartField) {
+  struct Road {
+    const char* name;
+    std::function<void(CcpuFORT*)> act;
+  };
+  const Road roads[] = {
+      {"Cancel clicked",
+       [](CcpuFORT* d) { QTest::mouseClick(d->Button(TowersId::Cancel), Qt::LeftButton); }},
+      {"close box", [](CcpuFORT* d) { d->close(); }},
+  };
+  const QString starts[] = {"", "0, 5", "129, 0", " 5, 7"};
+  for (const Road& road : roads) {
+    for (const QString& start : starts) {
+      SCOPED_TRACE(std::string(road.name) + " from '" + start.toStdString() + "'");
+      test::RealBoxes real;
+      CcpuFORT dlg;
+      test::WhenModal<CcpuFORT>([&](CcpuFORT* d) {
+        auto* field = d->ControlAs<EditField>(TowersId::XY);
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, start);
+        ASSERT_TRUE(field->hasFocus());
+        road.act(d);
+        // A run that the act did not end would wait here for ever.
+        QTimer::singleShot(3000, d, [d] {
+          ADD_FAILURE() << "the dialog is still open";
+          d->done(QDialog::Accepted);
+        });
+      });
+      EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+      EXPECT_TRUE(real.seen.empty());
+    }
+  }
 }
 
 // A modal run as the main dialog makes it: Cancel right away, then a fresh run opens with the
