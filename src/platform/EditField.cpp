@@ -105,11 +105,12 @@ void EditField::inputMethodEvent(QInputMethodEvent* event) {
 
 void EditField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
+  // The standard menu's Paste inserts the clipboard as it is. Its item carries no name to know
+  // it by, but only it is wired to the field's paste: that wire is taken for the admitted paste.
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
-      disconnect(action, &QAction::triggered, nullptr, nullptr);
-      connect(action, &QAction::triggered, this, &EditField::PasteAdmitted);
-    }
+    const bool wiredToPaste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                              disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+    if (wiredToPaste) connect(action, &QAction::triggered, this, &EditField::PasteAdmitted);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -292,9 +293,10 @@ TEST(EditFieldRules, FocusLossAndPaste) {
   EXPECT_EQ(field->Text(), "");  // not all digits
 }
 
-// Text dragged onto a field and dropped there is held to the field's rules as a paste is: the
-// digits rule, the limit (the rest cut off) and no line breaks. Limits as the dialogs set them:
-// the target field 2 characters, digits only; "X, Y" 10; the towers' start field none.
+// Text dragged onto a field and dropped there is held to the field's rules as a paste is (by key or
+// from the context menu): the digits rule, the limit (the rest cut off) and no line breaks. Limits
+// as the dialogs set them: the target field 2 characters, digits only; "X, Y" 10; the towers' start
+// field none.
 TEST(EditFieldRules, ADropIsTakenAsAPasteIs) {
   struct Case {
     const char* what;
@@ -354,6 +356,23 @@ TEST(EditFieldRules, ADropIsTakenAsAPasteIs) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.dropped));
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(field->Text(), c.after) << "pasted";
+
+    // The same through Paste on the field's own context menu.
+    field->SetText(c.before);
+    field->end(false);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, field->rect().center(),
+                                field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &menuEvent);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 5000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().endsWith(QKeySequence(QKeySequence::Paste).toString())) paste = action;
+    ASSERT_NE(paste, nullptr) << "no Paste on the context menu";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+    EXPECT_EQ(field->Text(), c.after) << "pasted from the context menu";
   }
 }
 
