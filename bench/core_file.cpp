@@ -1,15 +1,22 @@
-// Speed of loading and saving a start-group file beside the bare system calls that the same
-// work needs; the "ratio" counter is the tool's time over the bare time.
+// Speed of loading and saving a start-group file beside the system calls that the same work
+// needs. Two references each: the bare calls (open, read or write and flush, close), and those
+// with what the file's rules add (the status call that finds a regular file and its length, the
+// exclusive lock; for a save the read of the old bytes that undo a failed save). The "ratio"
+// counter is the tool's time over the bare calls', "ratio_required" over the rules' calls'.
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -80,6 +87,25 @@ void LoadBare(const std::string& path) {
   benchmark::DoNotOptimize(buffer);
 }
 
+// An existing file for reading and writing, held by no one else: its status (a regular file,
+// its length) and the exclusive lock.
+int OpenAsTheRulesSay(const std::string& path, struct stat& status) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  benchmark::DoNotOptimize(::fstat(fd, &status));
+  benchmark::DoNotOptimize(::flock(fd, LOCK_EX | LOCK_NB));
+  return fd;
+}
+
+void LoadRequired(const std::string& path) {
+  char buffer[kLayoutSize];
+  struct stat status {};
+  const int fd = OpenAsTheRulesSay(path, status);
+  const auto length = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+  benchmark::DoNotOptimize(::read(fd, buffer, std::min(length, sizeof buffer)));
+  ::close(fd);
+  benchmark::DoNotOptimize(buffer);
+}
+
 void SaveWithTheTool(const std::string& path) {
   FileAccess file;
   file.Open(path);
@@ -87,45 +113,78 @@ void SaveWithTheTool(const std::string& path) {
   file.Close();
 }
 
+const auto kPatchedRange = PatchedSaveRange({}, "5028", kLines);
+
 void SaveBare(const std::string& path) {
-  static const auto range = PatchedSaveRange({}, "5028", kLines);
   const int fd = ::open(path.c_str(), O_RDWR);
-  benchmark::DoNotOptimize(::pwrite(fd, range.data(), range.size(), kSaveOffset));
+  benchmark::DoNotOptimize(::pwrite(fd, kPatchedRange.data(), kPatchedRange.size(), kSaveOffset));
   ::fsync(fd);
   ::close(fd);
 }
 
-// Runs both forms in turn (which goes first changes each time), so that both meet the same disk and
-// cache, and reports the ratio.
-template <void (*Tool)(const std::string&), void (*Bare)(const std::string&)>
-void Compare(benchmark::State& state) {
-  const BenchFile file;
-  using Clock = std::chrono::steady_clock;
-  Clock::duration tool{}, bare{};
-  bool toolFirst = true;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    toolFirst ? Tool(file.Path()) : Bare(file.Path());
-    const auto t1 = Clock::now();
-    toolFirst ? Bare(file.Path()) : Tool(file.Path());
-    const auto t2 = Clock::now();
-    tool += toolFirst ? t1 - t0 : t2 - t1;
-    bare += toolFirst ? t2 - t1 : t1 - t0;
-    toolFirst = !toolFirst;
-  }
-  state.counters["tool_us"] = benchmark::Counter(
-      std::chrono::duration<double, std::micro>(tool).count(), benchmark::Counter::kAvgIterations);
-  state.counters["bare_us"] = benchmark::Counter(
-      std::chrono::duration<double, std::micro>(bare).count(), benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] =
-      bare.count() > 0 ? static_cast<double>(tool.count()) / static_cast<double>(bare.count()) : 0;
+void SaveRequired(const std::string& path) {
+  std::array<std::uint8_t, kSaveSize> old{};
+  struct stat status {};
+  const int fd = OpenAsTheRulesSay(path, status);
+  benchmark::DoNotOptimize(::pread(fd, old.data(), old.size(), kSaveOffset));
+  benchmark::DoNotOptimize(::pwrite(fd, kPatchedRange.data(), kPatchedRange.size(), kSaveOffset));
+  ::fsync(fd);
+  ::close(fd);
+  benchmark::DoNotOptimize(old);
 }
 
-void BM_LoadStartGroup(benchmark::State& state) { Compare<LoadWithTheTool, LoadBare>(state); }
+using Side = void (*)(const std::string&);
+using Clock = std::chrono::steady_clock;
+
+// An author saves now and then, not in a burst: a flush right after another finds the disk's
+// journal just written, cheaper than any real save's flush.
+constexpr auto kSaveSpacing = std::chrono::milliseconds(20);
+constexpr int kSaveIterations = 16;
+
+// Runs the tool and both references on one file in turn, each iteration in another of the six
+// orders, so that all three meet the same disk and cache, and reports the ratios.
+template <Side Tool, Side Bare, Side Required, bool kSpaced>
+void Compare(benchmark::State& state) {
+  const BenchFile file;
+  constexpr std::array<Side, 3> kSides{Tool, Bare, Required};
+  std::array<Clock::duration, 3> total{};
+  std::array<std::size_t, 3> order{0, 1, 2};
+  for (auto _ : state) {
+    for (const std::size_t side : order) {
+      if (kSpaced) std::this_thread::sleep_for(kSaveSpacing);
+      const auto t0 = Clock::now();
+      kSides[side](file.Path());
+      total[side] += Clock::now() - t0;
+    }
+    std::next_permutation(order.begin(), order.end());
+  }
+  const auto us = [&](std::size_t side) {
+    return benchmark::Counter(std::chrono::duration<double, std::micro>(total[side]).count(),
+                              benchmark::Counter::kAvgIterations);
+  };
+  const auto over = [&](std::size_t side) {
+    return total[side].count() > 0
+               ? static_cast<double>(total[0].count()) / static_cast<double>(total[side].count())
+               : 0.0;
+  };
+  state.counters["tool_us"] = us(0);
+  state.counters["bare_us"] = us(1);
+  state.counters["required_us"] = us(2);
+  state.counters["ratio"] = over(1);
+  state.counters["ratio_required"] = over(2);
+}
+
+void BM_LoadStartGroup(benchmark::State& state) {
+  Compare<LoadWithTheTool, LoadBare, LoadRequired, false>(state);
+}
 BENCHMARK(BM_LoadStartGroup);
 
-void BM_SaveStartGroup(benchmark::State& state) { Compare<SaveWithTheTool, SaveBare>(state); }
-BENCHMARK(BM_SaveStartGroup);
+void BM_SaveStartGroup(benchmark::State& state) {
+  Compare<SaveWithTheTool, SaveBare, SaveRequired, true>(state);
+}
+// A fixed count: the pauses between saves take no processor time, by which the library would
+// otherwise choose the count.
+BENCHMARK(BM_SaveStartGroup)->Iterations(kSaveIterations)->UseRealTime();
 
 void BM_ParseStartGroup(benchmark::State& state) {
   std::vector<std::uint8_t> bytes(kLayoutSize, 0);

@@ -1,7 +1,9 @@
-// Loaded into a program with LD_PRELOAD by the start-up benchmark: once the program's first
-// window has painted its first frame (the window and the children in it, which Qt paints in the
-// same pass), writes "painted <peak RSS KiB>" to stdout and ends the process. The program itself
-// is not changed, so what is measured is its own start.
+// Loaded into a program with LD_PRELOAD by the start-up benchmark. Writes "painted" to stdout
+// once the program's first window has painted its first frame (the window and the children in
+// it, which Qt paints in the same pass), then "idle <peak RSS KiB>" once the event loop is first
+// idle after that frame (whatever the program does right after its first frame, before it can
+// take input, lies between the two), and ends the process. The program itself is not changed,
+// so what is measured is its own start.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 #include <cstdio>
+
+#include "Idle.h"
 
 namespace {
 
@@ -24,11 +28,15 @@ class FirstFrame : public QObject {
         // The children are painted after their window in the same pass: the frame is whole
         // when the event loop turns again.
         QTimer::singleShot(0, [] {
-          rusage usage{};
-          getrusage(RUSAGE_SELF, &usage);
-          std::printf("painted %ld\n", usage.ru_maxrss);
+          std::printf("painted\n");
           std::fflush(stdout);
-          _exit(0);
+          vrax::bench::WhenIdle([] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("idle %ld\n", usage.ru_maxrss);
+            std::fflush(stdout);
+            _exit(0);
+          });
         });
       }
     }
