@@ -70,7 +70,9 @@ bool RowIsPlaceholder(const OutputLists& lists, int r) {
 bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_view xy) {
   if (lists.lines.size() >= kMaxUnitLines) return false;
   lists.rows.push_back(RowOfLoadedUnit(unit, xy));
-  lists.lines.push_back(LineOfLoadedUnit(unit));
+  // The slot's five words exactly as they were read.
+  lists.lines.push_back(JoinUnitLine(unit.m_strCode, unit.m_strXWord, unit.m_strYWord,
+                                     unit.m_strTargetWord, unit.m_strArmy));
   return true;
 }
 
@@ -142,11 +144,6 @@ bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row) {
 void AddOutputRowAtTop(OutputLists& lists, ListRow row) {
   if (StartsWithPlaceholder(lists.rows)) EraseRow(lists, 0);
   InsertRow(lists, 0, std::move(row));
-}
-
-std::string LineOfLoadedUnit(const LoadedUnit& unit) {
-  return unit.m_strCode + ' ' + unit.m_strXWord + ' ' + unit.m_strYWord + ' ' +
-         unit.m_strTargetWord + ' ' + unit.m_strArmy;
 }
 
 ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {

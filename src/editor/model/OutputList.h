@@ -77,9 +77,8 @@ bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row);
 // The Output half alone: the placeholder goes, the row takes place 0.
 void AddOutputRowAtTop(OutputLists& lists, ListRow row);
 
-// A loaded unit as a unit line (its five words joined by blanks) and as an Output row (its name,
-// the given "X, Y" text of its loaded-units row, its picture).
-std::string LineOfLoadedUnit(const LoadedUnit& unit);
+// A loaded unit as an Output row: its name, the given "X, Y" text of its loaded-units row, its
+// picture.
 ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy);
 
 // Enabled state of the items of kLoadedMenuItems / kOutputMenuItems, in their order.

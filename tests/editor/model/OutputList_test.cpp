@@ -94,14 +94,21 @@ TEST(Compose, TheTwentySeventhUnitIsRefused) {
 
 TEST(LoadedUnits, CopyOfALightTank) {
   const auto u = Unit("0701", "A000", "0001", "0003", "0100");
-  EXPECT_EQ(LineOfLoadedUnit(u), "0701 A000 0001 0003 0100");
+  OutputLists lists;
+  PerformLoadedMenu(lists, {{"Light Tank", "10, 16", true}}, std::vector<LoadedUnit>{u},
+                    kCmdMoveUnit);
+  EXPECT_EQ(lists.lines, (std::vector<std::string>{"0701 A000 0001 0003 0100"}));
+  EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"Light Tank", "10, 16", 10}}));
   EXPECT_EQ(RowOfLoadedUnit(u, "10, 16"), (ListRow{"Light Tank", "10, 16", 10}));
   // Neutral and Red cranes: beyond the pictures, and the last Red picture.
   EXPECT_EQ(RowOfLoadedUnit(Unit("0001", "1000", "1000", "0000", "0400"), "1, 1").image, 72);
   EXPECT_EQ(RowOfLoadedUnit(Unit("1001", "1000", "1000", "0000", "0000"), "1, 1").image, 51);
 }
 
-// Three loaded units and the loaded-units list that shows them.
+// Three loaded units and the loaded-units list that shows them, and their lines.
+const std::string kGatlingLine = "0A01 A000 1000 0003 0100";
+const std::string kGunLine = "0001 2000 3000 0000 0000";
+const std::string kHowitzerLine = "0E01 5000 A001 0001 0300";
 struct LoadedFixture {
   std::vector<LoadedUnit> units{Unit("0A01", "A000", "1000", "0003", "0100"),
                                 Unit("0001", "2000", "3000", "0000", "0000"),
@@ -162,14 +169,16 @@ TEST(LoadedMenu, MoveAllAppendsInListOrderAndAgain) {
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(lists.rows[2 + k].text, f.rows[k].text);
     EXPECT_EQ(lists.rows[2 + k].xy, f.rows[k].xy);
-    EXPECT_EQ(lists.lines[2 + k], LineOfLoadedUnit(f.units[k]));
   }
+  EXPECT_EQ(lists.lines[2], kGatlingLine);
+  EXPECT_EQ(lists.lines[3], kGunLine);
+  EXPECT_EQ(lists.lines[4], kHowitzerLine);
   // Entries already there keep their places and their selections.
   EXPECT_EQ(lists.selectedRow, 1);
   EXPECT_EQ(lists.selectedLine, 0);
   PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveAll);
   EXPECT_EQ(lists.lines.size(), 8u);
-  EXPECT_EQ(lists.lines[7], LineOfLoadedUnit(f.units[2]));
+  EXPECT_EQ(lists.lines[7], kHowitzerLine);
 }
 
 TEST(LoadedMenu, CopiesStopAtTwentySixLines) {
@@ -384,12 +393,11 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
   PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveUnit);
   ASSERT_EQ(lists.rows.size(), 1u);
   EXPECT_EQ(lists.rows[0].text, "Gatling");
-  EXPECT_EQ(lists.lines[3], LineOfLoadedUnit(f.units[0]));
+  EXPECT_EQ(lists.lines[3], kGatlingLine);
   lists.selectedRow = 0;
   PerformOutputMenu(lists, kCmdDeleteUnit);
   EXPECT_TRUE(lists.rows.empty());
-  EXPECT_EQ(lists.lines,
-            (std::vector<std::string>{Lines(2)[0], Lines(2)[1], LineOfLoadedUnit(f.units[0])}));
+  EXPECT_EQ(lists.lines, (std::vector<std::string>{Lines(2)[0], Lines(2)[1], kGatlingLine}));
 }
 
 TEST(LoadBack, TableOfClickedRows) {
