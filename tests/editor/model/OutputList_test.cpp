@@ -42,17 +42,23 @@ TEST(SelectByPrefix, FirstMatchFromStartThenFromTheTop) {
   EXPECT_EQ(FindLineByPrefix({}, 0, "0801"), -1);
 }
 
+// "=Select=>" runs its two steps, the line and then the row.
+void SelectUnit(OutputLists& lists, const std::string& line, const ListRow& row) {
+  ASSERT_TRUE(AddComposedLine(lists, line));
+  AddOutputRowAtTop(lists, row);
+}
+
 TEST(Compose, AddsAtTheTopOfBothListsAndDropsThePlaceholder) {
   OutputLists lists{{kPlaceholder}, {}, -1, -1};
-  ASSERT_TRUE(AddComposedUnit(lists, "0000 0000 0000 0000 0000",
-                              ComposedRow("", -1, -1, "000, 000", "0000 0000 0000 0000 0000")));
+  SelectUnit(lists, "0000 0000 0000 0000 0000",
+             ComposedRow("", -1, -1, "000, 000", "0000 0000 0000 0000 0000"));
   // Nothing chosen: empty text, no unit picture, the field's start text.
   EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"", "000, 000", kNoPicture}}));
 
   lists.selectedRow = 0;
   lists.selectedLine = 0;
-  ASSERT_TRUE(AddComposedUnit(lists, "0001 A000 4001 0005 0000",
-                              ComposedRow("Gun", 3, 2, "10, 20", "0001 A000 4001 0005 0000")));
+  SelectUnit(lists, "0001 A000 4001 0005 0000",
+             ComposedRow("Gun", 3, 2, "10, 20", "0001 A000 4001 0005 0000"));
   EXPECT_EQ(lists.rows[0], (ListRow{"Gun", "10, 20", 38}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{"0001 A000 4001 0005 0000", "0000 0000 0000 0000 0000"}));
@@ -84,12 +90,33 @@ TEST(Compose, TheRowOfALineWithoutAUnitCodeShowsNoPicture) {
   }
 }
 
-TEST(Compose, TheTwentySeventhUnitIsRefused) {
+TEST(Compose, TheTwentySeventhLineIsRefused) {
   OutputLists lists;
-  for (int n = 0; n < 26; ++n) ASSERT_TRUE(AddComposedUnit(lists, "L", Row("Gun", 4)));
-  EXPECT_FALSE(AddComposedUnit(lists, "L", Row("Gun", 4)));
-  EXPECT_EQ(lists.lines.size(), 26u);
-  EXPECT_EQ(lists.rows.size(), 26u);
+  for (int n = 0; n < 26; ++n) ASSERT_NO_FATAL_FAILURE(SelectUnit(lists, "L", Row("Gun", 4)));
+  lists.selectedLine = 3;
+  EXPECT_FALSE(AddComposedLine(lists, "M"));
+  EXPECT_EQ(lists.lines, Lines(26, "L"));
+  EXPECT_EQ(lists.selectedLine, 3);
+}
+
+// The row alone: a placeholder that is not row 0, or not spelt exactly, is an ordinary row.
+TEST(Compose, OnlyAnExactPlaceholderAtTheTopGoes) {
+  struct Case {
+    std::vector<ListRow> before;
+    std::size_t after;
+  };
+  const Case kCases[] = {
+      {{}, 1},
+      {{kPlaceholder}, 1},
+      {{{"EMPTY", "00 00", 0}}, 2},
+      {{Row("Gun", 4), kPlaceholder}, 3},
+  };
+  for (const auto& c : kCases) {
+    OutputLists lists{c.before, {}, -1, -1};
+    AddOutputRowAtTop(lists, Row("Jeep", 8));
+    ASSERT_EQ(lists.rows.size(), c.after) << c.before.size();
+    EXPECT_EQ(lists.rows[0], Row("Jeep", 8));
+  }
 }
 
 TEST(LoadedUnits, CopyOfALightTank) {
