@@ -84,20 +84,20 @@ void CpuprlDLG::UpdateView() {
 void CpuprlDLG::OnSelect() {
   // Whatever the current line holds is added as it stands; fields and selections stay, so the
   // next unit starts from this one.
-  if (m_listUnits->GetCount() >= static_cast<int>(kMaxUnitLines)) {
+  const bool added = EditOutputLists(*m_listOutput, *m_listUnits, [&](OutputLists& lists) {
+    return AddComposedLine(lists, m_strUnitData);
+  });
+  if (!added) {
     ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
     return;
   }
-  m_listUnits->InsertString(0, m_strUnitData);
   AddToOutput();
   DoDataExchange();
 }
 
 void CpuprlDLG::AddToOutput() {
-  if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
-  const ListRow row = ComposedRowOf(*this);
-  m_listOutput->InsertRow(0, row.text, row.image);
-  m_listOutput->SetSubText(0, row.xy);
+  EditOutputLists(*m_listOutput, *m_listUnits,
+                  [&](OutputLists& lists) { AddOutputRowAtTop(lists, ComposedRowOf(*this)); });
 }
 
 void CpuprlDLG::OnClickOutput() {

@@ -56,8 +56,8 @@ void WriteOutputLists(const OutputLists& before, const OutputLists& after,
     for (int r = span.beforeEnd - 1; r >= span.first; --r) output.DeleteRow(r);
     for (int r = span.first; r < span.afterEnd; ++r)
       output.InsertRow(r, after.rows[static_cast<std::size_t>(r)]);
-    // A rewritten list has no current row until one is chosen: the keyboard starts from the
-    // top again, as it always has after an edit.
+    // The row the keyboard stood on may have been rebuilt: after any edit the keyboard starts
+    // from the selected row (set below), or from the top when none is selected.
     output.View()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
   if (rowsChanged || after.selectedRow != output.SelectedRow()) {
@@ -74,10 +74,6 @@ void WriteOutputLists(const OutputLists& before, const OutputLists& after,
       units.InsertString(i, after.lines[static_cast<std::size_t>(i)]);
   }
   if (linesChanged || after.selectedLine != units.GetCurSel()) units.SetCurSel(after.selectedLine);
-}
-
-bool HasPlaceholderAtTop(const platform::ListView& view) {
-  return view.RowCount() > 0 && view.RowText(0) == kPlaceholderText;
 }
 
 std::vector<LoadedListRow> ReadLoadedRows(const platform::ListView& loaded) {

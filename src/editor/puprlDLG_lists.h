@@ -1,5 +1,6 @@
-// The main dialog's Output list and unit-line list read into plain data and written back, so
-// that every change to them runs through the list operations of the core.
+// The main dialog's Output list and unit-line list read into plain data and written back: once
+// start-up has put the placeholder row in, every change to their entries is a list operation of
+// the core applied here, so the dialog never restates one.
 #pragma once
 
 #include <type_traits>
@@ -37,9 +38,6 @@ decltype(auto) EditOutputLists(platform::ListView& output, platform::ListBox& un
     return result;
   }
 }
-
-// Row 0 reads exactly "Empty".
-bool HasPlaceholderAtTop(const platform::ListView& view);
 
 // The loaded-units list view as its menu sees it.
 std::vector<LoadedListRow> ReadLoadedRows(const platform::ListView& loaded);

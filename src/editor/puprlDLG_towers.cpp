@@ -1,7 +1,7 @@
 // The main dialog's "Towers Gun": runs the towers-gun dialog and adds the towers it hands back
 // to the Output list and the unit-line list.
 #include "codes/MessageProg.h"
-#include "editor/model/TowerHandover.h"
+#include "editor/model/OutputList.h"
 #include "editor/puprlDLG.h"
 #include "editor/puprlDLG_lists.h"
 #include "towers/cpuFORT.h"
@@ -20,15 +20,11 @@ void CpuprlDLG::OnTowersGun() {
 }
 
 void CpuprlDLG::AddTowers() {
-  if (HasPlaceholderAtTop(*m_listOutput)) m_listOutput->DeleteRow(0);
-  const TowerHandover handover = HandOverTowers(m_towers, m_listUnits->GetCount());
-  for (std::size_t i = 0; i < handover.rows.size(); ++i) {
-    m_listOutput->InsertRow(m_listOutput->RowCount(), handover.rows[i]);
-    m_listUnits->AddString(handover.lines[i]);
-    m_listUnits->SelectString(-1, handover.lines[i]);
-  }
-  // The 26 unit slots of the start-group file hold no more.
-  if (handover.overLimit)
+  const CopyOutcome outcome = EditOutputLists(*m_listOutput, *m_listUnits, [&](OutputLists& lists) {
+    return AppendTowers(lists, m_towers);
+  });
+  // The 26 unit slots of the start-group file hold no more; the towers that fitted stay.
+  if (outcome.limitReached)
     ShowBox(FixedMessageBox(FixedMessage::UnitLimit, platform::OwnerOf(this)));
   DoDataExchange();
 }

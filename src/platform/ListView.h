@@ -1,5 +1,6 @@
 // A list view in report or icon view: rows with a text, a second-column text and a picture
-// from one of two picture lists, drawn yellow on black, with the "Empty" placeholder row.
+// from one of two picture lists, in the colours its owner sets. It shows the rows it is given
+// and adds none of its own.
 #pragma once
 
 #include <QPersistentModelIndex>

@@ -326,6 +326,20 @@ TEST_F(LoadBack, AnArmyCodeInNoTableLeavesNoColourChosen) {
   EXPECT_EQ(Rows()[0], (ListRow{"Howitzer", "3, 3", kNoPicture}));
 }
 
+// "=Select=>" selects neither new entry: the row and the line that were selected stay selected
+// as they move down.
+TEST_F(LoadBack, SelectLeavesTheSelectionOnTheRowAndLineItHad) {
+  ClickRow(dlg->m_listOutput, 1);
+  ASSERT_EQ(dlg->m_listOutput->SelectedRow(), 1);
+  ASSERT_EQ(dlg->m_listUnits->GetCurSel(), 1);
+  ClickButton(MainId::Select);
+  ASSERT_EQ(Lines().size(), 4u);
+  EXPECT_EQ(Lines()[0], "0001 A000 4001 001A 0000");
+  EXPECT_EQ(Rows()[0], (ListRow{"Gun", "10, 20", 38}));
+  EXPECT_EQ(dlg->m_listOutput->SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(dlg->m_listUnits->GetCurSel(), 2);
+}
+
 // Each click on an Output row, left or right, replaces the preview's one row.
 TEST_F(LoadBack, ClicksReplaceThePreviewsOneRow) {
   struct Case {

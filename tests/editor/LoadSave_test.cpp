@@ -17,7 +17,6 @@
 #include "codes/MessageProg.h"
 #include "editor/Speed_AI.h"
 #include "editor/model/StartGroupFile.h"
-#include "editor/puprlDLG_lists.h"
 #include "support/FaultyCalls.h"
 #include "support/MainDialogDriver.h"
 #include "support/MainDialogState.h"
@@ -327,7 +326,8 @@ TEST_F(LoadSave, FilesHeldElsewhereOrReadOnlyOrFoldersCannotBeLoaded) {
                      dlg.get());
   ExpectFileErrorBox(boxes.boxes[1], FileCauseText(FileCause::NotRegularFile, dir.Folder()),
                      dlg.get());
-  EXPECT_TRUE(HasPlaceholderAtTop(*dlg->m_listLoaded));
+  ASSERT_EQ(dlg->m_listLoaded->RowCount(), 1);
+  EXPECT_EQ(dlg->m_listLoaded->RowText(0), "Empty");
   EXPECT_EQ(dlg->m_strAI, "");
 
   const std::string readOnly = Write("CPUPLR04.DAT", FileWithUnits());

@@ -20,7 +20,12 @@ const std::vector<LoadedUnit> kThreeLoaded{
     {"0E01", "5000", "A001", "0001", "0300"},  // Howitzer, Yellow, 5, 26
 };
 
-std::string LineOf(const LoadedUnit& u) { return LineOfLoadedUnit(u); }
+// Their lines: each slot's five words as they were read.
+const std::vector<std::string> kThreeLoadedLines{
+    "0A01 A000 1000 0003 0100",
+    "0001 2000 3000 0000 0000",
+    "0E01 5000 A001 0001 0300",
+};
 
 class OutputMenus : public MainDialogTest {
  protected:
@@ -72,7 +77,7 @@ TEST_F(OutputMenus, MoveUnitCopiesTheLastSelectedLoadedRow) {
   const MenuSeen seen = RightClick(dlg->m_listLoaded, 0, kCmdMoveUnit);
   EXPECT_EQ(seen.enabled, (std::vector<bool>{true, true}));
   EXPECT_EQ(Rows(), (std::vector<ListRow>{{"Howitzer", "5, 26", 58}}));
-  EXPECT_EQ(Lines(), (std::vector<std::string>{LineOf(kThreeLoaded[2])}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{kThreeLoadedLines[2]}));
 }
 
 TEST_F(OutputMenus, MoveUnitOfALightTank) {
@@ -91,13 +96,13 @@ TEST_F(OutputMenus, MoveAllAppendsBehindWhatIsThereAndAgain) {
   ASSERT_EQ(Lines().size(), 5u);
   ASSERT_EQ(Rows().size(), 5u);
   for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(Lines()[2 + k], LineOf(kThreeLoaded[k]));
+    EXPECT_EQ(Lines()[2 + k], kThreeLoadedLines[k]);
     EXPECT_EQ(Rows()[2 + k].text, dlg->m_listLoaded->RowText(static_cast<int>(k)));
     EXPECT_EQ(Rows()[2 + k].xy, dlg->m_listLoaded->RowSubText(static_cast<int>(k)));
   }
   RightClick(dlg->m_listLoaded, -1, kCmdMoveAll);
   ASSERT_EQ(Lines().size(), 8u);
-  EXPECT_EQ(Lines()[7], LineOf(kThreeLoaded[2]));
+  EXPECT_EQ(Lines()[7], kThreeLoadedLines[2]);
   EXPECT_EQ(Rows().size(), 8u);
   EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -108,7 +113,7 @@ TEST_F(OutputMenus, MoveAllStopsAtTwentySixLinesWithTheLimitBox) {
   RightClick(dlg->m_listLoaded, 0, kCmdMoveAll);
   ASSERT_EQ(Lines().size(), 26u);
   EXPECT_EQ(Rows().size(), 26u);
-  EXPECT_EQ(Lines()[25], LineOf(kThreeLoaded[1]));
+  EXPECT_EQ(Lines()[25], kThreeLoadedLines[1]);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Превышено максимальное количество юнитов на карте!");
   EXPECT_EQ(boxes.boxes[0].icon, BoxIcon::None);
@@ -366,12 +371,12 @@ TEST_F(MenuBar, DeleteAllOutputKeepsTheLinesAndMoveUnitPairsByIndex) {
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0].text, "Gun");
   ASSERT_EQ(Lines().size(), 4u);
-  EXPECT_EQ(Lines()[3], LineOf(kThreeLoaded[1]));
+  EXPECT_EQ(Lines()[3], kThreeLoadedLines[1]);
 
   // The menu pairs rows and lines by index alone: row 0 takes line 0 with it.
   RightClick(dlg->m_listOutput, 0, kCmdDeleteUnit);
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(Lines(), (std::vector<std::string>{lines[1], lines[2], LineOf(kThreeLoaded[1])}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{lines[1], lines[2], kThreeLoadedLines[1]}));
 }
 
 TEST_F(OutputMenus, OutputRowsTakeNoLabelEdits) {

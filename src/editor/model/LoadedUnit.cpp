@@ -9,9 +9,7 @@ namespace vrax {
 ListRow LoadedUnitRow(const LoadedUnit& unit) {
   const CHconvert hc;
   const int kind = hc.UnitIndex(unit.m_strCode);
-  return {UnitNameAt(kind),
-          std::to_string(HexWordToCoord(unit.m_strXWord)) + ", " +
-              std::to_string(HexWordToCoord(unit.m_strYWord)),
+  return {UnitNameAt(kind), WordsToCoordText(unit.m_strXWord, unit.m_strYWord),
           UnitPicture(unit.m_strCode, unit.m_strArmy)};
 }
 

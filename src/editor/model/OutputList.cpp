@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codes/Hconvert.h"
+#include "editor/model/TowerHandover.h"
 #include "editor/model/UnitLine.h"
 
 namespace vrax {
@@ -70,7 +71,9 @@ bool RowIsPlaceholder(const OutputLists& lists, int r) {
 bool AppendLoadedUnit(OutputLists& lists, const LoadedUnit& unit, std::string_view xy) {
   if (lists.lines.size() >= kMaxUnitLines) return false;
   lists.rows.push_back(RowOfLoadedUnit(unit, xy));
-  lists.lines.push_back(LineOfLoadedUnit(unit));
+  // The slot's five words exactly as they were read.
+  lists.lines.push_back(JoinUnitLine(unit.m_strCode, unit.m_strXWord, unit.m_strYWord,
+                                     unit.m_strTargetWord, unit.m_strArmy));
   return true;
 }
 
@@ -111,10 +114,6 @@ void MoveRowDown(OutputLists& lists, int r) {
 
 }  // namespace
 
-bool StartsWithPlaceholder(const std::vector<ListRow>& rows) {
-  return !rows.empty() && rows.front().text == kPlaceholderText;
-}
-
 int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_view prefix) {
   const int n = Size(lines);
   if (n == 0) return -1;
@@ -132,21 +131,15 @@ ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::st
           ListedUnitPicture(kindRow, armyRow, LineGroup(line, 0), LineGroup(line, 4))};
 }
 
-bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row) {
+bool AddComposedLine(OutputLists& lists, std::string line) {
   if (lists.lines.size() >= kMaxUnitLines) return false;
   InsertLine(lists, 0, std::move(line));
-  AddOutputRowAtTop(lists, std::move(row));
   return true;
 }
 
 void AddOutputRowAtTop(OutputLists& lists, ListRow row) {
   if (StartsWithPlaceholder(lists.rows)) EraseRow(lists, 0);
   InsertRow(lists, 0, std::move(row));
-}
-
-std::string LineOfLoadedUnit(const LoadedUnit& unit) {
-  return unit.m_strCode + ' ' + unit.m_strXWord + ' ' + unit.m_strYWord + ' ' +
-         unit.m_strTargetWord + ' ' + unit.m_strArmy;
 }
 
 ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {
@@ -156,7 +149,7 @@ ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy) {
 }
 
 std::array<bool, 2> LoadedMenuEnabled(const std::vector<LoadedListRow>& loaded) {
-  const bool placeholder = !loaded.empty() && loaded.front().text == kPlaceholderText;
+  const bool placeholder = StartsWithPlaceholder(loaded);
   const bool anySelected =
       std::any_of(loaded.begin(), loaded.end(), [](const LoadedListRow& r) { return r.selected; });
   return {!placeholder && anySelected, !placeholder};
@@ -198,6 +191,18 @@ CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRo
     ++outcome.copied;
   }
   return outcome;
+}
+
+CopyOutcome AppendTowers(OutputLists& lists, const TowerGroup& towers) {
+  if (StartsWithPlaceholder(lists.rows)) EraseRow(lists, 0);
+  TowerHandover handover = HandOverTowers(towers, lists.lines.size());
+  for (std::size_t i = 0; i < handover.rows.size(); ++i) {
+    lists.rows.push_back(std::move(handover.rows[i]));
+    lists.lines.push_back(std::move(handover.lines[i]));
+    // Found as the list box finds it, from the top: an equal line above is the one selected.
+    lists.selectedLine = FindLineByPrefix(lists.lines, 0, lists.lines.back());
+  }
+  return {Size(handover.rows), handover.overLimit};
 }
 
 void PerformOutputMenu(OutputLists& lists, std::optional<int> command) {

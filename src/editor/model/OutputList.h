@@ -1,5 +1,7 @@
-// The Output list and the unit-line list as plain data, with every operation that composes,
-// copies, deletes, reorders or loads back their units, and the graying of their menus.
+// The Output list and the unit-line list as plain data, with every operation that changes their
+// entries (composing, copying loaded units, handing over towers, deleting, reordering), loading a
+// row back, and the graying of their menus. Once start-up has put the placeholder in, the main
+// dialog changes the entries of its two lists by these alone.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include "editor/model/LoadedUnit.h"
 #include "editor/model/PlaceholderRow.h"
 #include "editor/model/UnitLimit.h"
+#include "towers/model/TowerGroup.h"
 #include "res/ids.h"
 
 namespace vrax {
@@ -58,8 +61,12 @@ struct OutputRow {
   int m_nUnit = 0;
 };
 
-// Whether row 0 is the "Empty" placeholder (the text compared exactly, case included).
-bool StartsWithPlaceholder(const std::vector<ListRow>& rows);
+// Whether row 0 is the "Empty" placeholder (the text compared exactly, case included), in the
+// Output list or the loaded-units list.
+template <class Row>
+bool StartsWithPlaceholder(const std::vector<Row>& rows) {
+  return !rows.empty() && rows.front().text == kPlaceholderText;
+}
 
 // The first line, from start to the end and then from the top, whose text begins with prefix,
 // letters compared without regard to case; -1 when none does.
@@ -71,15 +78,15 @@ int FindLineByPrefix(std::span<const std::string> lines, int start, std::string_
 ListRow ComposedRow(std::string_view kindText, int kindRow, int armyRow, std::string_view xy,
                     std::string_view line);
 
-// Puts line and row at the top of both lists, dropping the placeholder first. False, and
-// nothing changed, when the unit-line list is full.
-bool AddComposedUnit(OutputLists& lists, std::string line, ListRow row);
-// The Output half alone: the placeholder goes, the row takes place 0.
+// "=Select=>" in its two steps, the line first: the composed line takes place 0 of the
+// unit-line list; false, and nothing changed, when that list is full. Then the composition's row
+// takes place 0 of the Output list, the placeholder going first. The new entries are not
+// selected; a selection moves down with its entry.
+bool AddComposedLine(OutputLists& lists, std::string line);
 void AddOutputRowAtTop(OutputLists& lists, ListRow row);
 
-// A loaded unit as a unit line (its five words joined by blanks) and as an Output row (its name,
-// the given "X, Y" text of its loaded-units row, its picture).
-std::string LineOfLoadedUnit(const LoadedUnit& unit);
+// A loaded unit as an Output row: its name, the given "X, Y" text of its loaded-units row, its
+// picture.
 ListRow RowOfLoadedUnit(const LoadedUnit& unit, std::string_view xy);
 
 // Enabled state of the items of kLoadedMenuItems / kOutputMenuItems, in their order.
@@ -98,6 +105,12 @@ struct CopyOutcome {
 // units[k] is the unit of loaded row k. A grayed command does nothing.
 CopyOutcome PerformLoadedMenu(OutputLists& lists, const std::vector<LoadedListRow>& loaded,
                               std::span<const LoadedUnit> units, std::optional<int> command);
+
+// The hand-over of a towers-gun dialog's records: the placeholder goes first, then the usable
+// towers' rows and lines are appended in record order, as far as the unit-line list has room;
+// each appended line is selected by its text as it arrives (the first line from the top that
+// begins with it, so an equal line above wins).
+CopyOutcome AppendTowers(OutputLists& lists, const TowerGroup& towers);
 
 // What the Output menu does with the picked command on the selected row. A grayed command does
 // nothing.

@@ -1,6 +1,7 @@
 #include "editor/model/UnitLine.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "codes/CoordText.h"
@@ -94,8 +95,23 @@ std::string LineToTargetText(std::string_view line) {
 }
 
 std::string LineToCoordText(std::string_view line) {
-  return std::to_string(HexWordToCoord(LineGroup(line, 1))) + ", " +
-         std::to_string(HexWordToCoord(LineGroup(line, 2)));
+  return WordsToCoordText(LineGroup(line, 1), LineGroup(line, 2));
+}
+
+std::string JoinUnitLine(std::string_view code, std::string_view xWord, std::string_view yWord,
+                         std::string_view targetWord, std::string_view army) {
+  std::string line;
+  line.reserve(kUnitLineLength);
+  line += code;
+  for (const std::string_view group : {xWord, yWord, targetWord, army}) {
+    line += ' ';
+    line += group;
+  }
+  return line;
+}
+
+std::string WordsToCoordText(std::string_view xWord, std::string_view yWord) {
+  return std::to_string(HexWordToCoord(xWord)) + ", " + std::to_string(HexWordToCoord(yWord));
 }
 
 std::string_view LineGroup(std::string_view line, int group) {

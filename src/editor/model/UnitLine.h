@@ -36,6 +36,12 @@ LineResult SetLinePosition(std::string_view line, std::string_view positionText)
 std::string LineToTargetText(std::string_view line);
 std::string LineToCoordText(std::string_view line);
 
+// The five groups joined by single blanks, each as given: a line is built here and nowhere else.
+std::string JoinUnitLine(std::string_view code, std::string_view xWord, std::string_view yWord,
+                         std::string_view targetWord, std::string_view army);
+// The "X, Y" text of two coordinate words: decimal X, ", ", decimal Y.
+std::string WordsToCoordText(std::string_view xWord, std::string_view yWord);
+
 // Group g (0..4) of a line, as far as the line has it.
 std::string_view LineGroup(std::string_view line, int group);
 

@@ -42,17 +42,23 @@ TEST(SelectByPrefix, FirstMatchFromStartThenFromTheTop) {
   EXPECT_EQ(FindLineByPrefix({}, 0, "0801"), -1);
 }
 
+// "=Select=>" runs its two steps, the line and then the row.
+void SelectUnit(OutputLists& lists, const std::string& line, const ListRow& row) {
+  ASSERT_TRUE(AddComposedLine(lists, line));
+  AddOutputRowAtTop(lists, row);
+}
+
 TEST(Compose, AddsAtTheTopOfBothListsAndDropsThePlaceholder) {
   OutputLists lists{{kPlaceholder}, {}, -1, -1};
-  ASSERT_TRUE(AddComposedUnit(lists, "0000 0000 0000 0000 0000",
-                              ComposedRow("", -1, -1, "000, 000", "0000 0000 0000 0000 0000")));
+  SelectUnit(lists, "0000 0000 0000 0000 0000",
+             ComposedRow("", -1, -1, "000, 000", "0000 0000 0000 0000 0000"));
   // Nothing chosen: empty text, no unit picture, the field's start text.
   EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"", "000, 000", kNoPicture}}));
 
   lists.selectedRow = 0;
   lists.selectedLine = 0;
-  ASSERT_TRUE(AddComposedUnit(lists, "0001 A000 4001 0005 0000",
-                              ComposedRow("Gun", 3, 2, "10, 20", "0001 A000 4001 0005 0000")));
+  SelectUnit(lists, "0001 A000 4001 0005 0000",
+             ComposedRow("Gun", 3, 2, "10, 20", "0001 A000 4001 0005 0000"));
   EXPECT_EQ(lists.rows[0], (ListRow{"Gun", "10, 20", 38}));
   EXPECT_EQ(lists.lines,
             (std::vector<std::string>{"0001 A000 4001 0005 0000", "0000 0000 0000 0000 0000"}));
@@ -84,24 +90,52 @@ TEST(Compose, TheRowOfALineWithoutAUnitCodeShowsNoPicture) {
   }
 }
 
-TEST(Compose, TheTwentySeventhUnitIsRefused) {
+TEST(Compose, TheTwentySeventhLineIsRefused) {
   OutputLists lists;
-  for (int n = 0; n < 26; ++n) ASSERT_TRUE(AddComposedUnit(lists, "L", Row("Gun", 4)));
-  EXPECT_FALSE(AddComposedUnit(lists, "L", Row("Gun", 4)));
-  EXPECT_EQ(lists.lines.size(), 26u);
-  EXPECT_EQ(lists.rows.size(), 26u);
+  for (int n = 0; n < 26; ++n) ASSERT_NO_FATAL_FAILURE(SelectUnit(lists, "L", Row("Gun", 4)));
+  lists.selectedLine = 3;
+  EXPECT_FALSE(AddComposedLine(lists, "M"));
+  EXPECT_EQ(lists.lines, Lines(26, "L"));
+  EXPECT_EQ(lists.selectedLine, 3);
+}
+
+// The row alone: a placeholder that is not row 0, or not spelt exactly, is an ordinary row.
+TEST(Compose, OnlyAnExactPlaceholderAtTheTopGoes) {
+  struct Case {
+    std::vector<ListRow> before;
+    std::size_t after;
+  };
+  const Case kCases[] = {
+      {{}, 1},
+      {{kPlaceholder}, 1},
+      {{{"EMPTY", "00 00", 0}}, 2},
+      {{Row("Gun", 4), kPlaceholder}, 3},
+  };
+  for (const auto& c : kCases) {
+    OutputLists lists{c.before, {}, -1, -1};
+    AddOutputRowAtTop(lists, Row("Jeep", 8));
+    ASSERT_EQ(lists.rows.size(), c.after) << c.before.size();
+    EXPECT_EQ(lists.rows[0], Row("Jeep", 8));
+  }
 }
 
 TEST(LoadedUnits, CopyOfALightTank) {
   const auto u = Unit("0701", "A000", "0001", "0003", "0100");
-  EXPECT_EQ(LineOfLoadedUnit(u), "0701 A000 0001 0003 0100");
+  OutputLists lists;
+  PerformLoadedMenu(lists, {{"Light Tank", "10, 16", true}}, std::vector<LoadedUnit>{u},
+                    kCmdMoveUnit);
+  EXPECT_EQ(lists.lines, (std::vector<std::string>{"0701 A000 0001 0003 0100"}));
+  EXPECT_EQ(lists.rows, (std::vector<ListRow>{{"Light Tank", "10, 16", 10}}));
   EXPECT_EQ(RowOfLoadedUnit(u, "10, 16"), (ListRow{"Light Tank", "10, 16", 10}));
   // Neutral and Red cranes: beyond the pictures, and the last Red picture.
   EXPECT_EQ(RowOfLoadedUnit(Unit("0001", "1000", "1000", "0000", "0400"), "1, 1").image, 72);
   EXPECT_EQ(RowOfLoadedUnit(Unit("1001", "1000", "1000", "0000", "0000"), "1, 1").image, 51);
 }
 
-// Three loaded units and the loaded-units list that shows them.
+// Three loaded units and the loaded-units list that shows them, and their lines.
+const std::string kGatlingLine = "0A01 A000 1000 0003 0100";
+const std::string kGunLine = "0001 2000 3000 0000 0000";
+const std::string kHowitzerLine = "0E01 5000 A001 0001 0300";
 struct LoadedFixture {
   std::vector<LoadedUnit> units{Unit("0A01", "A000", "1000", "0003", "0100"),
                                 Unit("0001", "2000", "3000", "0000", "0000"),
@@ -162,14 +196,16 @@ TEST(LoadedMenu, MoveAllAppendsInListOrderAndAgain) {
   for (std::size_t k = 0; k < 3; ++k) {
     EXPECT_EQ(lists.rows[2 + k].text, f.rows[k].text);
     EXPECT_EQ(lists.rows[2 + k].xy, f.rows[k].xy);
-    EXPECT_EQ(lists.lines[2 + k], LineOfLoadedUnit(f.units[k]));
   }
+  EXPECT_EQ(lists.lines[2], kGatlingLine);
+  EXPECT_EQ(lists.lines[3], kGunLine);
+  EXPECT_EQ(lists.lines[4], kHowitzerLine);
   // Entries already there keep their places and their selections.
   EXPECT_EQ(lists.selectedRow, 1);
   EXPECT_EQ(lists.selectedLine, 0);
   PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveAll);
   EXPECT_EQ(lists.lines.size(), 8u);
-  EXPECT_EQ(lists.lines[7], LineOfLoadedUnit(f.units[2]));
+  EXPECT_EQ(lists.lines[7], kHowitzerLine);
 }
 
 TEST(LoadedMenu, CopiesStopAtTwentySixLines) {
@@ -384,12 +420,11 @@ TEST(OutputMenu, DeleteAllOutputThenMoveUnitPairsByIndexAlone) {
   PerformLoadedMenu(lists, f.rows, f.units, kCmdMoveUnit);
   ASSERT_EQ(lists.rows.size(), 1u);
   EXPECT_EQ(lists.rows[0].text, "Gatling");
-  EXPECT_EQ(lists.lines[3], LineOfLoadedUnit(f.units[0]));
+  EXPECT_EQ(lists.lines[3], kGatlingLine);
   lists.selectedRow = 0;
   PerformOutputMenu(lists, kCmdDeleteUnit);
   EXPECT_TRUE(lists.rows.empty());
-  EXPECT_EQ(lists.lines,
-            (std::vector<std::string>{Lines(2)[0], Lines(2)[1], LineOfLoadedUnit(f.units[0])}));
+  EXPECT_EQ(lists.lines, (std::vector<std::string>{Lines(2)[0], Lines(2)[1], kGatlingLine}));
 }
 
 TEST(LoadBack, TableOfClickedRows) {

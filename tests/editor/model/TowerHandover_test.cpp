@@ -1,10 +1,12 @@
-// The tower hand-over: rows and unit lines of the usable towers, and the 26-line limit.
+// The tower hand-over: rows and unit lines of the usable towers, the 26-line limit, and the
+// change it makes to the Output list and the unit-line list.
 #include "editor/model/TowerHandover.h"
 
 #include <gtest/gtest.h>
 
 #include "codes/Hconvert.h"
 #include "codes/MessageProg.h"
+#include "editor/model/OutputList.h"
 
 namespace vrax {
 namespace {
@@ -103,6 +105,100 @@ TEST(TowerHandover, NeverTakesTheListPast26Lines) {
   const auto result = HandOverTowers(one, 25);
   EXPECT_EQ(result.lines.size(), 1u);
   EXPECT_FALSE(result.overLimit);
+}
+
+const ListRow kPlaceholder{"Empty", "00 00", 0};
+
+ListRow Row(std::string name, int image) { return {std::move(name), "1, 1", image}; }
+
+std::vector<std::string> Lines(int n) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), "0001 1000 1000 0000 0100");
+}
+
+// The hand-over appends after whatever both lists hold and selects each new line by its text, as
+// the list box's search from the top finds it.
+TEST(TowerHandover, AppendsAtTheEndAndSelectsTheLineByText) {
+  const std::string lt = "0E01 A000 4001 0000 0100";
+  const std::string rb = "0E01 0001 7001 0000 0100";
+  const ListRow ltRow{"LT-Howitzer", "10, 20", 7};
+  const ListRow rbRow{"RB-Howitzer", "16, 23", 7};
+  const TowerGroup ltAndRb{{Tower("LT", "Howitzer", "10, 20", "0100"),
+                            {},
+                            {},
+                            Tower("RB", "Howitzer", "16, 23", "0100")}};
+  const TowerGroup ltOnly{{Tower("LT", "Howitzer", "10, 20", "0100"), {}, {}, {}}};
+  const TowerGroup none{{Tower("LT", "", "10, 20", "0100"), {}, {}, {}}};
+  struct Case {
+    std::string_view name;
+    OutputLists before;
+    TowerGroup towers;
+    OutputLists after;
+    int added;
+  };
+  const Case kCases[] = {
+      {"the placeholder goes first",
+       {{kPlaceholder}, {}, -1, -1},
+       ltAndRb,
+       {{ltRow, rbRow}, {lt, rb}, -1, 1},
+       2},
+      {"after real rows; their selection stays",
+       {{Row("Gun", 4)}, Lines(1), 0, 0},
+       ltAndRb,
+       {{Row("Gun", 4), ltRow, rbRow}, {Lines(1)[0], lt, rb}, 0, 2},
+       2},
+      {"an equal line above is the one selected, letter case ignored",
+       {{Row("Gun", 4), Row("x", 1)}, {"0e01 a000 4001 0000 0100", Lines(1)[0]}, -1, 1},
+       ltOnly,
+       {{Row("Gun", 4), Row("x", 1), ltRow}, {"0e01 a000 4001 0000 0100", Lines(1)[0], lt}, -1, 0},
+       1},
+      {"the placeholder goes even when no tower is usable",
+       {{kPlaceholder}, Lines(1), -1, 0},
+       none,
+       {{}, Lines(1), -1, 0},
+       0},
+      {"a placeholder below row 0 is an ordinary row",
+       {{Row("Gun", 4), kPlaceholder}, Lines(2), -1, -1},
+       ltOnly,
+       {{Row("Gun", 4), kPlaceholder, ltRow}, {Lines(2)[0], Lines(2)[1], lt}, -1, 2},
+       1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name));
+    OutputLists lists = c.before;
+    const CopyOutcome outcome = AppendTowers(lists, c.towers);
+    EXPECT_EQ(lists.rows, c.after.rows);
+    EXPECT_EQ(lists.lines, c.after.lines);
+    EXPECT_EQ(lists.selectedRow, c.after.selectedRow);
+    EXPECT_EQ(lists.selectedLine, c.after.selectedLine);
+    EXPECT_EQ(outcome.copied, c.added);
+    EXPECT_FALSE(outcome.limitReached);
+  }
+}
+
+TEST(TowerHandover, TheTowersThatFitStayAndTheRestIsReported) {
+  const TowerGroup two{
+      {Tower("LT", "Gun", "10, 20", "0100"), {}, {}, Tower("RB", "Gun", "16, 23", "0100")}};
+  struct Case {
+    int present;
+    int added;
+    bool limit;
+  };
+  constexpr Case kCases[] = {{24, 2, false}, {25, 1, true}, {26, 0, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.present);
+    OutputLists lists{{kPlaceholder}, Lines(c.present), -1, 4};
+    lists.rows.resize(static_cast<std::size_t>(c.present) + 1, Row("Gun", 4));
+    const CopyOutcome outcome = AppendTowers(lists, two);
+    EXPECT_EQ(outcome.copied, c.added);
+    EXPECT_EQ(outcome.limitReached, c.limit);
+    EXPECT_EQ(lists.lines.size(), static_cast<std::size_t>(c.present + c.added));
+    EXPECT_EQ(lists.rows.size(), lists.lines.size());
+    // The first towers are the ones that fit.
+    if (c.added > 0) {
+      EXPECT_EQ(lists.rows[static_cast<std::size_t>(c.present)].text, "LT-Gun");
+      EXPECT_EQ(lists.lines[static_cast<std::size_t>(c.present)], "0001 A000 4001 0000 0100");
+    }
+  }
 }
 
 TEST(TowerHandover, LimitBoxHasTheApplicationTitleAndNoIcon) {

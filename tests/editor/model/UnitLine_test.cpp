@@ -251,6 +251,38 @@ TEST(UnitLineEdits, LineToTexts) {
   }
 }
 
+// The one builder of a line and the one reader of "X, Y" from two words: the loaded units, the
+// towers and the load-back all go through them.
+TEST(UnitLineTexts, JoinAndCoordTextOfWords) {
+  struct Join {
+    std::string_view groups[5];
+    std::string_view line;
+  };
+  constexpr Join kJoins[] = {
+      {{"0701", "A000", "0001", "0003", "0100"}, "0701 A000 0001 0003 0100"},
+      {{"0E01", "0001", "7001", "0000", "0000"}, "0E01 0001 7001 0000 0000"},
+      // Groups are taken as given: an empty army leaves the line short, never a group short.
+      {{"0001", "A000", "7001", "0000", ""}, "0001 A000 7001 0000 "},
+      {{"", "", "", "", ""}, "    "},
+  };
+  for (const auto& c : kJoins) {
+    const auto& g = c.groups;
+    EXPECT_EQ(JoinUnitLine(g[0], g[1], g[2], g[3], g[4]), c.line) << c.line;
+  }
+
+  struct Coords {
+    std::string_view x;
+    std::string_view y;
+    std::string_view text;
+  };
+  constexpr Coords kCoords[] = {
+      {"A000", "0001", "10, 16"}, {"0008", "F00F", "128, 255"},
+      {"1000", "A001", "1, 26"},  {"0000", "0000", "0, 0"},
+      {"", "", "0, 0"},           {"A5F1", "a001", "26, 16"},
+  };
+  for (const auto& c : kCoords) EXPECT_EQ(WordsToCoordText(c.x, c.y), c.text) << c.text;
+}
+
 TEST(UnitLineEdits, UnitKindAndArmy) {
   const std::string line = "0A01 A000 4001 001A 0300";
   const CHconvert hc;
