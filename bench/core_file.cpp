@@ -1,7 +1,8 @@
 // Speed of loading and saving a start-group file beside the system calls that the same work
 // needs. Two references each: the bare calls (open, read or write and flush, close), and those
-// with what the file's rules add (the status call that finds a regular file and its length, the
-// exclusive lock; for a save the read of the old bytes that undo a failed save). The "ratio"
+// with what the file's rules add (the look at the path before it is opened, the status call that
+// finds a regular file and its length, the exclusive lock; for a save the read of the old bytes
+// that undo a failed save). The "ratio"
 // counter is the tool's time over the bare calls', "ratio_required" over the rules' calls'.
 #include <fcntl.h>
 #include <sys/file.h>
@@ -87,9 +88,11 @@ void LoadBare(const std::string& path) {
   benchmark::DoNotOptimize(buffer);
 }
 
-// An existing file for reading and writing, held by no one else: its status (a regular file,
-// its length) and the exclusive lock.
+// An existing file for reading and writing, held by no one else: the look at the path (a pipe,
+// folder or device is never opened), its status once open (a regular file, its length) and the
+// exclusive lock.
 int OpenAsTheRulesSay(const std::string& path, struct stat& status) {
+  benchmark::DoNotOptimize(::stat(path.c_str(), &status));
   const int fd = ::open(path.c_str(), O_RDWR);
   benchmark::DoNotOptimize(::fstat(fd, &status));
   benchmark::DoNotOptimize(::flock(fd, LOCK_EX | LOCK_NB));
